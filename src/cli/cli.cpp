@@ -1,0 +1,27 @@
+#include "cli/cli.h"
+
+#include <cstdio>
+
+#include "cli/command_table.h"
+#include "cli/commands.h"
+
+namespace tq::cli {
+
+int helpCommand(const std::vector<std::string>&) {
+    std::printf("usage: tq350                      start the window\n");
+    std::printf("       tq350 --screenshot DIR     render every page and dialog to PNG files\n");
+    for (const Command& c : commands())
+        std::printf("       tq350 %s %s\n             %s\n", c.name, c.usage, c.summary);
+    return 0;
+}
+
+std::optional<int> run(const std::vector<std::string>& args) {
+    if (args.empty()) return std::nullopt;
+    for (const Command& c : commands())
+        if (args[0] == c.name) return c.run({args.begin() + 1, args.end()});
+    if (args[0] == "--help" || args[0] == "-h") return helpCommand({});
+    std::fprintf(stderr, "tq350: unknown command '%s' (try 'tq350 help')\n", args[0].c_str());
+    return 2;
+}
+
+}  // namespace tq::cli

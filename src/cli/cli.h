@@ -1,0 +1,13 @@
+#pragma once
+// The headless commands: `tq350 <command> ...`.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tq::cli {
+
+// Runs the command named by args[0] (args exclude the program name). nullopt when args is
+// empty, meaning: no command, start the window. Otherwise the process exit code.
+std::optional<int> run(const std::vector<std::string>& args);
+
+}  // namespace tq::cli

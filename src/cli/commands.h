@@ -1,0 +1,10 @@
+#pragma once
+// Entry points of the headless commands (one file each).
+#include <string>
+#include <vector>
+
+namespace tq::cli {
+
+int helpCommand(const std::vector<std::string>& args);
+
+}  // namespace tq::cli

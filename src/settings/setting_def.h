@@ -1,0 +1,30 @@
+#pragma once
+// One setting of the main window, as the catalogue describes it.
+#include <string>
+#include <vector>
+
+namespace tq {
+
+enum class Kind { Text, Spin, Check, List, Track, Memo, Grid, Radio };
+
+// What may be typed into a text field or spin edit.
+enum class Typing { Any, Digits, DigitsAndDot, CalledNumber };
+
+struct SettingDef {
+    std::string name;               // control name, e.g. "Efreq7"
+    Kind kind = Kind::Text;
+    std::string defaultText;        // Text, Memo: start-up text (UTF-8 here, GBK in the model)
+    int defaultValue = 0;           // Spin, Check/Radio (0/1), List index, Track position
+    int min = 0, max = 0, step = 1; // Spin, Track (min is 0 for a track bar)
+    int maxBytes = 0;               // Text, Memo: most GBK bytes the user can type; 0 = no limit
+    const std::vector<std::string>* items = nullptr;  // List: item texts (UTF-8)
+    int columns = 0, rows = 0;      // Grid: columns incl. column 0, entries excl. row 0
+    bool readOnly = false;          // Grid, Text: display only
+    bool enabledAtStart = true;
+    Typing typing = Typing::Any;
+    std::string caption;            // caption shown beside the control (UTF-8), may be empty
+    std::string hint;               // tooltip (UTF-8), may be empty
+    std::string radioGroup;         // Radio: buttons of one group exclude each other
+};
+
+}  // namespace tq

@@ -1,0 +1,65 @@
+#pragma once
+// Everything an operation shows to or asks of the person at the tool.
+//
+// QtShell draws it, ConsoleShell prints it, RecordingShell records it for the tests. All texts
+// are UTF-8; terminal bytes are converted with toUtf8 before they are shown.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tq {
+
+enum class Icon { Error, Information, Question };
+enum class Buttons { Ok, OkCancel };
+enum class Answer { Ok, Cancel };
+
+// The seven pages of the main window, in tab order.
+enum class Page { Value = 0, Channels, Groups, Menu, Messages, CallRecords, Test };
+
+// File dialog filters the system uses.
+inline constexpr std::string_view kIniFilter = "数据文件(*.ini)|*.ini";
+inline constexpr std::string_view kBinFilter = "二进制文件(*.bin)|*.bin";
+inline constexpr std::string_view kBmpFilter = "图片文件(*.bmp)|*.bmp";
+
+// Captions used by every message box.
+inline constexpr std::string_view kErrorCaption = "错误信息";
+inline constexpr std::string_view kInfoCaption = "提示信息";
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    virtual Answer message(Icon icon, std::string_view caption, std::string_view text,
+                           Buttons buttons = Buttons::Ok) = 0;
+
+    // Status bar: panel 0 banner/call test, 1 terminal version, 2 operation.
+    virtual void setStatus(int panel, std::string_view text) = 0;
+
+    // The progress notice, one window reused by every transfer.
+    virtual void progressCaption(std::string_view text) = 0;
+    virtual void progressLabel(std::string_view text) = 0;
+    virtual void progressSet(int percent) = 0;  // bar and percent field
+    virtual void progressShow() = 0;            // modeless, repainted at once
+    virtual void progressClose() = 0;           // hide
+
+    // File dialogs: nullopt when the person cancels.
+    virtual std::optional<std::string> openFile(std::string_view filter) = 0;
+    virtual std::optional<std::string> saveFile(std::string_view filter) = 0;
+
+    // The password dialog: the typed word, or nullopt when cancelled.
+    virtual std::optional<std::string> askPassword() = 0;
+
+    virtual Page activePage() const = 0;
+    virtual void setActivePage(Page page) = 0;  // by the program: no page-change action
+    virtual bool testTabVisible() const = 0;
+    virtual void setTestTabVisible(bool visible) = 0;
+
+    // Timer1..Timer4.
+    virtual void setTimerRunning(int timer, bool running) = 0;
+    virtual bool timerRunning(int timer) const = 0;
+
+    // Lets the window repaint during a long transfer: dispatch at most one pending message.
+    virtual void dispatchOnePending() = 0;
+};
+
+}  // namespace tq

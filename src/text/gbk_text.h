@@ -1,0 +1,44 @@
+#pragma once
+// Text in the terminal's code page (GBK, Windows code page 936).
+//
+// Everything the terminal, the parameter files and the length limits see is GBK bytes; keeping
+// them in their own type stops them being mixed up with the UTF-8 texts of the window.
+#include <compare>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tq {
+
+class GbkText {
+public:
+    GbkText() = default;
+    explicit GbkText(std::string bytes) : bytes_(std::move(bytes)) {}
+
+    const std::string& bytes() const { return bytes_; }
+    std::size_t size() const { return bytes_.size(); }
+    bool empty() const { return bytes_.empty(); }
+
+    // The first n bytes, even if that splits a double-byte character.
+    GbkText cut(std::size_t n) const { return GbkText(bytes_.substr(0, n)); }
+
+    friend bool operator==(const GbkText&, const GbkText&) = default;
+    friend auto operator<=>(const GbkText&, const GbkText&) = default;
+
+private:
+    std::string bytes_;
+};
+
+// UTF-8 -> GBK. Characters that GBK cannot hold become '?', so nothing is silently dropped.
+GbkText toGbk(std::string_view utf8);
+// The same, but nullopt when some character has no GBK form.
+std::optional<GbkText> toGbkExact(std::string_view utf8);
+// GBK -> UTF-8. A byte sequence that is not valid GBK (a cut double-byte character, say)
+// shows as U+FFFD for that byte; the GBK bytes themselves are never changed by showing them.
+std::string toUtf8(const GbkText& text);
+
+// Short form for literals of the system's own texts that become GBK settings.
+inline GbkText gbk(std::string_view utf8) { return toGbk(utf8); }
+
+}  // namespace tq
