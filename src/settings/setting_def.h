@@ -1,5 +1,6 @@
 #pragma once
 // One setting of the main window, as the catalogue describes it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@ enum class Kind { Text, Spin, Check, List, Track, Memo, Grid, Radio };
 
 // What may be typed into a text field or spin edit.
 enum class Typing { Any, Digits, DigitsAndDot, CalledNumber };
+
+// Where a setting sits in the main window (Frame: outside the pages).
+enum class SettingPage { Frame, Value, Channels, Groups, Menu, Messages, CallRecords, Test };
 
 struct SettingDef {
     std::string name;               // control name, e.g. "Efreq7"
@@ -25,6 +29,16 @@ struct SettingDef {
     std::string caption;            // caption shown beside the control (UTF-8), may be empty
     std::string hint;               // tooltip (UTF-8), may be empty
     std::string radioGroup;         // Radio: buttons of one group exclude each other
+
+    SettingPage page = SettingPage::Frame;
+    std::string group;              // caption of the group box holding it (UTF-8), may be empty
+    std::vector<std::string> columnTitles;  // Grid: row 0 titles of columns 1 onward (UTF-8)
+    std::vector<std::string> firstEntry;    // Grid: start-up texts of row 1, columns 1 onward
+
+    // The default a parameter file uses for a key it lacks, where it differs from the start-up
+    // default; filled by the parameter-file key list, not by the catalogue.
+    std::optional<std::string> fileDefaultText;
+    std::optional<int> fileDefaultValue;
 };
 
 }  // namespace tq

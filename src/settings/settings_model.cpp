@@ -1,0 +1,297 @@
+#include "settings/settings_model.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "settings/catalogue.h"
+#include "settings/enable_rules.h"
+
+namespace tq {
+namespace {
+
+struct Slot {
+    GbkText text;                // Text, Memo
+    int number = 0;              // Spin, Track, List, Check, Radio
+    std::vector<GbkText> cells;  // Grid: row by row, cell (col, row) at row * columns + col
+    bool enabled = true;
+};
+
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
+
+const NameIndex& nameIndex() {
+    static const NameIndex index = [] {
+        NameIndex m;
+        const auto& defs = catalogue();
+        for (std::size_t i = 0; i < defs.size(); ++i) m.emplace(defs[i].name, i);
+        return m;
+    }();
+    return index;
+}
+
+std::size_t indexOf(std::string_view name) {
+    const NameIndex& m = nameIndex();
+    auto it = m.find(name);
+    return it == m.end() ? std::string::npos : it->second;
+}
+
+// Row 0 titles, column 0 entry numbers, row 1 the start-up texts of the entry (if any).
+std::vector<GbkText> startCells(const SettingDef& d) {
+    std::vector<GbkText> cells(static_cast<std::size_t>(d.columns * (d.rows + 1)));
+    auto at = [&](int col, int row) -> GbkText& {
+        return cells[static_cast<std::size_t>(row * d.columns + col)];
+    };
+    for (int c = 1; c < d.columns && c <= static_cast<int>(d.columnTitles.size()); ++c)
+        at(c, 0) = toGbk(d.columnTitles[static_cast<std::size_t>(c - 1)]);
+    for (int r = 1; r <= d.rows; ++r) at(0, r) = GbkText(std::to_string(r));
+    if (d.rows >= 1)
+        for (int c = 1; c < d.columns && c <= static_cast<int>(d.firstEntry.size()); ++c)
+            at(c, 1) = toGbk(d.firstEntry[static_cast<std::size_t>(c - 1)]);
+    return cells;
+}
+
+// Every setting at its start-up default, texts converted to GBK once for the run.
+const std::vector<Slot>& startSlots() {
+    static const std::vector<Slot> slots = [] {
+        const auto& defs = catalogue();
+        std::vector<Slot> s(defs.size());
+        for (std::size_t i = 0; i < defs.size(); ++i) {
+            const SettingDef& d = defs[i];
+            switch (d.kind) {
+                case Kind::Text:
+                case Kind::Memo: s[i].text = toGbk(d.defaultText); break;
+                case Kind::Grid: s[i].cells = startCells(d); break;
+                default: s[i].number = d.defaultValue; break;
+            }
+            s[i].enabled = d.enabledAtStart;
+        }
+        // Companions follow their switches' start-up states.
+        for (const EnableRule& rule : enableRules()) {
+            std::size_t sw = indexOf(rule.switchName);
+            if (sw == std::string::npos) continue;
+            for (std::string_view c : rule.companions) {
+                std::size_t ci = indexOf(c);
+                if (ci != std::string::npos) s[ci].enabled = s[sw].number != 0;
+            }
+        }
+        return s;
+    }();
+    return slots;
+}
+
+bool sameValue(const Slot& a, const Slot& b) {
+    return a.number == b.number && a.text == b.text && a.cells == b.cells;
+}
+
+// "  -12 " -> -12; nullopt for anything that is not a decimal integer. Digits beyond the int
+// range saturate, so a huge number still clamps to the nearer end of the range.
+std::optional<long long> parseInteger(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    bool negative = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty()) return std::nullopt;
+    long long v = 0;
+    constexpr long long kCap = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
+    for (char ch : s) {
+        if (ch < '0' || ch > '9') return std::nullopt;
+        v = std::min(kCap, v * 10 + (ch - '0'));
+    }
+    return negative ? -v : v;
+}
+
+}  // namespace
+
+struct SettingsModel::Impl {
+    const std::vector<SettingDef>& defs = catalogue();
+    std::vector<Slot> slots = startSlots();
+    std::vector<std::pair<int, Observer>> observers;
+    int nextId = 1;
+
+    using Pending = std::vector<std::pair<std::size_t, Change>>;
+
+    void notify(const Pending& changes) {
+        for (const auto& [i, what] : changes) {
+            // A copy, so an observer may register or remove observers while it is told.
+            auto current = observers;
+            for (auto& [id, fn] : current) fn(defs[i].name, what);
+        }
+    }
+
+    void enable(std::size_t i, bool on, Pending& out) {
+        if (slots[i].enabled == on) return;
+        slots[i].enabled = on;
+        out.emplace_back(i, Change::Enabled);
+    }
+
+    void store(std::size_t i, int v, Pending& out) {
+        if (slots[i].number == v) return;
+        slots[i].number = v;
+        out.emplace_back(i, Change::Value);
+        const SettingDef& d = defs[i];
+        if (d.kind == Kind::Check) {
+            for (std::string_view c : companionsOf(d.name)) {
+                std::size_t ci = indexOf(c);
+                if (ci != std::string::npos) enable(ci, v != 0, out);
+            }
+        }
+    }
+
+    void setNumber(std::size_t i, long long v) {
+        const SettingDef& d = defs[i];
+        Pending changes;
+        switch (d.kind) {
+            case Kind::Spin:
+            case Kind::Track: store(i, static_cast<int>(std::clamp<long long>(v, d.min, d.max)), changes); break;
+            case Kind::List: {
+                long long n = d.items ? static_cast<long long>(d.items->size()) : 0;
+                store(i, v >= 0 && v < n ? static_cast<int>(v) : -1, changes);
+                break;
+            }
+            case Kind::Check: store(i, v != 0 ? 1 : 0, changes); break;
+            case Kind::Radio:
+                // The others of the group go off before this one reads as on.
+                if (v != 0 && slots[i].number == 0) {
+                    for (std::size_t j = 0; j < defs.size(); ++j)
+                        if (j != i && defs[j].kind == Kind::Radio &&
+                            defs[j].radioGroup == d.radioGroup)
+                            store(j, 0, changes);
+                }
+                store(i, v != 0 ? 1 : 0, changes);
+                break;
+            default: return;
+        }
+        notify(changes);
+    }
+
+    GbkText* cellAt(std::size_t i, int column, int row) {
+        const SettingDef& d = defs[i];
+        if (d.kind != Kind::Grid || column < 0 || column >= d.columns || row < 0 || row > d.rows)
+            return nullptr;
+        return &slots[i].cells[static_cast<std::size_t>(row * d.columns + column)];
+    }
+};
+
+SettingsModel::SettingsModel() : impl_(std::make_unique<Impl>()) {}
+SettingsModel::~SettingsModel() = default;
+
+const SettingDef* SettingsModel::find(std::string_view name) const {
+    std::size_t i = indexOf(name);
+    return i == std::string::npos ? nullptr : &impl_->defs[i];
+}
+
+const SettingDef* SettingsModel::find(std::string_view name, Kind expected) const {
+    const SettingDef* d = find(name);
+    return d && d->kind == expected ? d : nullptr;
+}
+
+const std::vector<SettingDef>& SettingsModel::settings() const { return impl_->defs; }
+
+GbkText SettingsModel::text(std::string_view name) const {
+    std::size_t i = indexOf(name);
+    if (i == std::string::npos) return {};
+    Kind k = impl_->defs[i].kind;
+    return k == Kind::Text || k == Kind::Memo ? impl_->slots[i].text : GbkText{};
+}
+
+void SettingsModel::setText(std::string_view name, const GbkText& value) {
+    std::size_t i = indexOf(name);
+    if (i == std::string::npos) return;
+    Kind k = impl_->defs[i].kind;
+    if ((k != Kind::Text && k != Kind::Memo) || impl_->slots[i].text == value) return;
+    impl_->slots[i].text = value;
+    impl_->notify({{i, Change::Value}});
+}
+
+int SettingsModel::value(std::string_view name) const {
+    std::size_t i = indexOf(name);
+    if (i == std::string::npos) return 0;
+    switch (impl_->defs[i].kind) {
+        case Kind::Text:
+        case Kind::Memo:
+        case Kind::Grid: return 0;
+        default: return impl_->slots[i].number;
+    }
+}
+
+void SettingsModel::setValue(std::string_view name, int value) {
+    std::size_t i = indexOf(name);
+    if (i != std::string::npos) impl_->setNumber(i, value);
+}
+
+void SettingsModel::setSpinText(std::string_view name, std::string_view text) {
+    std::size_t i = indexOf(name);
+    if (i == std::string::npos || impl_->defs[i].kind != Kind::Spin) return;
+    std::optional<long long> n = parseInteger(text);
+    impl_->setNumber(i, n ? *n : impl_->defs[i].min);
+}
+
+GbkText SettingsModel::cell(std::string_view grid, int column, int row) const {
+    std::size_t i = indexOf(grid);
+    if (i == std::string::npos) return {};
+    const GbkText* c = impl_->cellAt(i, column, row);
+    return c ? *c : GbkText{};
+}
+
+void SettingsModel::setCell(std::string_view grid, int column, int row, const GbkText& value) {
+    std::size_t i = indexOf(grid);
+    if (i == std::string::npos) return;
+    GbkText* c = impl_->cellAt(i, column, row);
+    if (!c || *c == value) return;
+    *c = value;
+    impl_->notify({{i, Change::Value}});
+}
+
+bool SettingsModel::enabled(std::string_view name) const {
+    std::size_t i = indexOf(name);
+    return i != std::string::npos && impl_->slots[i].enabled;
+}
+
+void SettingsModel::setEnabled(std::string_view name, bool on) {
+    std::size_t i = indexOf(name);
+    if (i == std::string::npos) return;
+    Impl::Pending changes;
+    impl_->enable(i, on, changes);
+    impl_->notify(changes);
+}
+
+void SettingsModel::resetToDefaults() {
+    const std::vector<Slot>& start = startSlots();
+    Impl::Pending changes;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        Slot& s = impl_->slots[i];
+        if (!sameValue(s, start[i])) {
+            s.text = start[i].text;
+            s.number = start[i].number;
+            s.cells = start[i].cells;
+            changes.emplace_back(i, Change::Value);
+        }
+        if (s.enabled != start[i].enabled) {
+            s.enabled = start[i].enabled;
+            changes.emplace_back(i, Change::Enabled);
+        }
+    }
+    impl_->notify(changes);
+}
+
+int SettingsModel::observe(Observer observer) {
+    int id = impl_->nextId++;
+    impl_->observers.emplace_back(id, std::move(observer));
+    return id;
+}
+
+void SettingsModel::unobserve(int id) {
+    std::erase_if(impl_->observers, [id](const auto& o) { return o.first == id; });
+}
+
+}  // namespace tq
