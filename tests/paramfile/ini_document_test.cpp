@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "paramfile/ini_document.h"
+
+namespace tq {
+namespace {
+
+struct ReadCase {
+    const char* file;
+    const char* section;
+    const char* key;
+    std::optional<std::string> expected;
+};
+
+TEST(IniDocument, ReadingRules) {
+    const std::string longValue(3000, 'x');
+    const ReadCase cases[] = {
+        {"[TQ350]\r\nTA=60\r\n", "TQ350", "TA", "60"},
+        {"[tq350]\r\ncbcomm=3\r\n", "TQ350", "CBComm", "3"},             // case of both names
+        {"[ TQ350 ]\r\n  TA \t=  7 \t\r\n", "TQ350", "TA", "7"},         // blanks dropped
+        {"[TQ350]\r\nE=\"a b\"\r\n", "TQ350", "E", "a b"},               // one pair of quotes
+        {"[TQ350]\r\nE='x'\r\n", "TQ350", "E", "x"},
+        {"[TQ350]\r\nE=\"\"x\"\"\r\n", "TQ350", "E", "\"x\""},           // only one pair
+        {"[TQ350]\r\nE=\"x'\r\n", "TQ350", "E", "\"x'"},                 // unmatched stays
+        {"[TQ350]\r\nE=\"\r\n", "TQ350", "E", "\""},                     // a lone quote stays
+        {"[TQ350]\r\nE= \" a \" \r\n", "TQ350", "E", " a "},             // blanks inside kept
+        {"[TQ350]\r\nTA=\r\n", "TQ350", "TA", ""},                       // empty, not absent
+        {"[TQ350]\r\nTA\r\n", "TQ350", "TA", std::nullopt},              // no "=": no key
+        {"[TQ350]\r\nTA=1\r\nTA=2\r\n", "TQ350", "TA", "1"},             // the first counts
+        {"[Other]\r\nTA=5\r\n[TQ350]\r\n", "TQ350", "TA", std::nullopt},  // other section
+        {"TA=5\r\n[TQ350]\r\n", "TQ350", "TA", std::nullopt},            // before any section
+        {"[TQ3500]\r\nTA=5\r\n", "TQ350", "TA", std::nullopt},
+        {"[TQ350]\nTA=8\n", "TQ350", "TA", "8"},                         // LF only
+        {"[TQ350]\r\nTA=9", "TQ350", "TA", "9"},                         // no final break
+        {"[TQ350]\r\nM=a=b\r\n", "TQ350", "M", "a=b"},
+        {"[TQ350]\r\nN=\xB5\xDA\xD2\xBB\r\n", "TQ350", "N", "\xB5\xDA\xD2\xBB"},  // GBK as is
+    };
+    for (const ReadCase& c : cases)
+        EXPECT_EQ(IniDocument(c.file).value(c.section, c.key), c.expected) << c.file;
+
+    IniDocument big("[TQ350]\r\nE=" + longValue + "\r\n");
+    EXPECT_EQ(big.value("TQ350", "E"), longValue.substr(0, 2047));
+}
+
+TEST(IniDocument, WritingKeepsEverythingElseByteForByte) {
+    const std::string before =
+        "; notes\r\n[Other]\r\nTA=1\r\n\r\n[TQ350]\r\nextra=keep me\r\ntA = 5\r\nloose line\r\n\r\n"
+        "[Tail]\nx=y\n";
+    IniDocument doc(before);
+    doc.setValue("TQ350", "TA", "60");
+    doc.setValue("TQ350", "TC", "30");
+    EXPECT_EQ(doc.bytes(),
+              "; notes\r\n[Other]\r\nTA=1\r\n\r\n[TQ350]\r\nextra=keep me\r\ntA=60\r\nloose line\r\n"
+              "TC=30\r\n\r\n[Tail]\nx=y\n");
+    EXPECT_EQ(doc.value("TQ350", "tc"), "30");
+    EXPECT_EQ(doc.value("Other", "TA"), "1");
+}
+
+TEST(IniDocument, WritingToAnEmptyOrUnterminatedFile) {
+    IniDocument empty;
+    empty.setValue("TQ350", "TA", "60");
+    empty.setValue("TQ350", "E", "");
+    EXPECT_EQ(empty.bytes(), "[TQ350]\r\nTA=60\r\nE=\r\n");
+
+    IniDocument open("[Other]\r\nx=1");
+    open.setValue("TQ350", "TA", "60");
+    EXPECT_EQ(open.bytes(), "[Other]\r\nx=1\r\n[TQ350]\r\nTA=60\r\n");
+
+    IniDocument inSection("[TQ350]\r\nx=1");
+    inSection.setValue("TQ350", "TA", "60");
+    EXPECT_EQ(inSection.bytes(), "[TQ350]\r\nx=1\r\nTA=60\r\n");
+}
+
+TEST(IniDocument, AMultiLineValueLeavesItsLaterLinesAsLinesOfTheirOwn) {
+    IniDocument doc;
+    doc.setValue("TQ350", "M", "first\r\nsecond");
+    doc.setValue("TQ350", "After", "1");
+    EXPECT_EQ(doc.bytes(), "[TQ350]\r\nM=first\r\nsecond\r\nAfter=1\r\n");
+    IniDocument back(doc.bytes());
+    EXPECT_EQ(back.value("TQ350", "M"), "first");
+    EXPECT_EQ(back.value("TQ350", "After"), "1");
+
+    // Replaced in place, later lines with "=" count as keys as they would on reading.
+    back.setValue("TQ350", "M", "x\r\nK=v");
+    EXPECT_EQ(back.value("TQ350", "K"), "v");
+    EXPECT_EQ(back.value("TQ350", "After"), "1");
+}
+
+}  // namespace
+}  // namespace tq
