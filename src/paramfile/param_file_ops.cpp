@@ -1,0 +1,66 @@
+#include "paramfile/param_file_ops.h"
+
+#include <string>
+
+#include "paramfile/file_bytes.h"
+#include "paramfile/ini_document.h"
+#include "paramfile/param_paths.h"
+#include "paramfile/param_values.h"
+
+namespace tq {
+namespace {
+
+// The runtime's own error box carries the application title.
+constexpr std::string_view kRuntimeCaption = "TQ350写频软件";
+
+FileOutcome cannotWrite(Shell& shell, const std::string& path) {
+    shell.message(Icon::Error, kRuntimeCaption, "Unable to write to " + path);
+    return FileOutcome::Failed;
+}
+
+}  // namespace
+
+FileOutcome saveParamFile(const SettingsModel& model, Shell& shell) {
+    auto chosen = shell.saveFile(kIniFilter);
+    if (!chosen || chosen->empty()) return FileOutcome::Cancelled;
+    const std::string path = savePathFor(*chosen);
+
+    IniDocument doc;
+    if (isExistingFile(path)) {
+        if (shell.message(Icon::Question, kInfoCaption, "文件[" + path + "]已存在,是否覆盖?",
+                          Buttons::OkCancel) != Answer::Ok)
+            return FileOutcome::Cancelled;
+        // Other keys and sections of the old file are kept, so it must be readable.
+        auto old = readFileBytes(path);
+        if (!old) return cannotWrite(shell, path);
+        doc = IniDocument(*old);
+    }
+    writeParams(model, doc);
+    if (!replaceFile(path, doc.bytes())) return cannotWrite(shell, path);
+    shell.message(Icon::Information, kInfoCaption, "数据已存盘");
+    return FileOutcome::Done;
+}
+
+FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell) {
+    auto chosen = shell.openFile(kIniFilter);
+    if (!chosen || chosen->empty()) return FileOutcome::Cancelled;
+    const std::string path = loadPathFor(*chosen);
+
+    if (!isExistingFile(path)) {
+        shell.message(Icon::Error, kErrorCaption, "文件" + path + "不存在!");
+        return FileOutcome::Failed;
+    }
+    // An unreadable file would otherwise load as if every key were absent.
+    auto bytes = readFileBytes(path);
+    if (!bytes) {
+        shell.message(Icon::Error, kErrorCaption, "文件" + path + "无法读取!");
+        return FileOutcome::Failed;
+    }
+    IniDocument doc(*bytes);
+
+    BulkUpdate bulk(state);
+    readParams(model, doc, state.testUnlocked && shell.activePage() == Page::Test);
+    return FileOutcome::Done;
+}
+
+}  // namespace tq

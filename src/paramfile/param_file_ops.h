@@ -1,0 +1,20 @@
+#pragma once
+// Saving the settings to a parameter file and loading them from one, as the buttons
+// "&S数据存盘" and "&O文件读取" do.
+#include "settings/app_state.h"
+#include "settings/settings_model.h"
+#include "shell/shell.h"
+
+namespace tq {
+
+enum class FileOutcome { Done, Cancelled, Failed };
+
+// Asks for the path, asks before replacing a file, writes every key and says "数据已存盘".
+// The file is replaced as a whole or not at all. Touches no setting.
+FileOutcome saveParamFile(const SettingsModel& model, Shell& shell);
+
+// Asks for the path and fills the settings from the file under the bulk-update flag; the
+// test-page keys only when the test page is unlocked and shown. No message on success.
+FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell);
+
+}  // namespace tq

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "paramfile/param_file_ops.h"
+#include "paramfile/param_keys.h"
+#include "paramfile/param_paths.h"
+#include "paramfile/param_values.h"
+#include "settings/app_state.h"
+#include "settings/settings_model.h"
+#include "shell/recording_shell.h"
+
+namespace tq {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeAll(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string valueOf(const SettingsModel& m, const ParamKey& k) { return keyValue(m, k).value_or("?"); }
+
+const ParamKey& keyNamed(std::string_view name) {
+    const auto& keys = paramKeys();
+    return *std::find_if(keys.begin(), keys.end(), [&](const ParamKey& k) { return k.key == name; });
+}
+
+// Every setting of the key list away from both its start-up value and its value for an absent
+// key, so that a key lost or read from the wrong place shows.
+void makeEverySettingDiffer(SettingsModel& m) {
+    int i = 0;
+    for (const ParamKey& k : paramKeys()) {
+        ++i;
+        const SettingDef* d = m.find(k.setting, k.kind);
+        const std::string n = std::to_string(i);
+        switch (k.kind) {
+            case Kind::Text: m.setText(k.setting, toGbk("值" + n)); break;
+            case Kind::Memo: m.setText(k.setting, toGbk("第一行" + n + "\r\nsecond line")); break;
+            case Kind::Grid: m.setCell(k.setting, k.column, k.row, toGbk("格" + n)); break;
+            case Kind::Check: m.setChecked(k.setting, k.absent != "1"); break;
+            case Kind::Spin:
+            case Kind::Track:
+            case Kind::List:
+            case Kind::Radio: {
+                int lo = k.kind == Kind::List ? 0 : d->min;
+                int hi = k.kind == Kind::List ? static_cast<int>(d->items->size()) - 1 : d->max;
+                int absent = std::clamp(leadingInt(k.absent), lo, hi);
+                for (int v : {hi, lo, lo + 1})
+                    if (v != absent && v != m.value(k.setting)) {
+                        m.setValue(k.setting, v);
+                        break;
+                    }
+                break;
+            }
+        }
+    }
+}
+
+class ParamFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tq350-paramfile-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        fs::permissions(dir, fs::perms::owner_all);
+        fs::remove_all(dir);
+    }
+
+    std::string at(const std::string& name) const { return dir + "/" + name; }
+
+    FileOutcome save(const SettingsModel& m, const std::string& chosen) {
+        shell.files.push_back(chosen);
+        return saveParamFile(m, shell);
+    }
+    FileOutcome load(SettingsModel& m, const std::string& chosen, bool onTestPage = true) {
+        shell.files.push_back(chosen);
+        state.testUnlocked = onTestPage;
+        shell.page = onTestPage ? Page::Test : Page::Value;
+        return loadParamFile(m, state, shell);
+    }
+
+    std::string dir;
+    RecordingShell shell;
+    AppState state;
+};
+
+TEST_F(ParamFileTest, SaveThenLoadRestoresEverySetting) {
+    SettingsModel saved;
+    makeEverySettingDiffer(saved);
+    saved.setText("EChName7", toGbk("\"引号\""));
+    ASSERT_EQ(save(saved, at("all")), FileOutcome::Done);
+    EXPECT_EQ(shell.messages(), std::vector<std::string>{"提示信息: 数据已存盘"});
+
+    SettingsModel loaded;
+    ASSERT_EQ(load(loaded, at("all.ini")), FileOutcome::Done);
+    for (const ParamKey& k : paramKeys()) {
+        std::string expected = valueOf(saved, k);
+        if (k.kind == Kind::Memo) expected = expected.substr(0, expected.find("\r\n"));  // first line only
+        if (k.key == "EChName7") expected = toGbk("引号").bytes();                      // quotes dropped
+        EXPECT_EQ(valueOf(loaded, k), expected) << k.key;
+    }
+    EXPECT_FALSE(state.bulkUpdate);
+}
+
+TEST_F(ParamFileTest, TestPageKeysOnlyOnTheUnlockedShownTestPage) {
+    SettingsModel saved;
+    makeEverySettingDiffer(saved);
+    ASSERT_EQ(save(saved, at("t.ini")), FileOutcome::Done);
+
+    struct Case { bool unlocked; Page page; bool read; };
+    for (Case c : {Case{true, Page::Test, true}, Case{true, Page::Value, false}, Case{false, Page::Test, false}}) {
+        SettingsModel fresh, loaded;
+        shell.files.push_back(at("t.ini"));
+        state.testUnlocked = c.unlocked;
+        shell.page = c.page;
+        ASSERT_EQ(loadParamFile(loaded, state, shell), FileOutcome::Done);
+        for (const ParamKey& k : paramKeys()) {
+            if (!k.testPage) continue;
+            EXPECT_EQ(valueOf(loaded, k), valueOf(c.read ? saved : fresh, k)) << k.key << " " << c.read;
+        }
+        EXPECT_EQ(valueOf(loaded, keyNamed("TA")), valueOf(saved, keyNamed("TA")));
+    }
+}
+
+TEST_F(ParamFileTest, AFileHoldingOnlyTheSectionLoadsTheListDefaults) {
+    writeAll(at("empty.ini"), "[TQ350]\r\n");
+    SettingsModel m;
+    makeEverySettingDiffer(m);
+    std::vector<bool> bulkDuringChanges;
+    m.observe([&](const std::string&, Change) { bulkDuringChanges.push_back(state.bulkUpdate); });
+    ASSERT_EQ(load(m, at("empty.ini")), FileOutcome::Done);
+
+    EXPECT_EQ(m.value("CBComm"), 1);  // COM2, not the start-up COM3
+    EXPECT_EQ(m.value("PSTN_L"), 50);
+    EXPECT_EQ(m.value("TA"), 60);
+    EXPECT_EQ(m.value("CE_HangTime"), 15);
+    EXPECT_EQ(m.value("NE"), 16);
+    EXPECT_EQ(m.value("TB_RING"), 15);
+    EXPECT_EQ(m.value("Ebf"), 0);
+    EXPECT_EQ(m.value("CE_WAVE"), 1000);
+    for (auto [key, item] : {std::pair{"CB_SideKey", 0}, {"CB_LeftKey", 18}, {"CB_RightKey", 19}, {"CB_DownKey", 17}})
+        EXPECT_EQ(m.value(key), item) << key;
+    EXPECT_TRUE(m.checked("CB_PhoneBook"));
+    EXPECT_TRUE(m.checked("CB_PTTSound"));
+    EXPECT_FALSE(m.checked("CB_A1"));
+    EXPECT_FALSE(m.checked("Dead"));
+    for (auto [key, text] : {std::pair{"Euser_id", "10"}, {"EKeyLockTime", "30"}, {"EStartPwd", "58204716"},
+                             {"EPassW", "MSPGASAWPMpdhnjhstgb198549640835"}, {"EUserLabel", "1530400001"},
+                             {"EBatt1", "490"}, {"EBatt4", "577"}, {"Etxfreq0", "4000125"},
+                             {"Erxfreq0", "4000125"}, {"Estep", "2000"}, {"E_rec0", "0"}, {"EAdjEnd", "5000"}})
+        EXPECT_EQ(m.text(key).bytes(), text) << key;
+    // Every other text, name, frequency, memo and phone book cell is empty.
+    for (const ParamKey& k : paramKeys()) {
+        if ((k.kind == Kind::Text || k.kind == Kind::Memo || k.kind == Kind::Grid) && k.absent.empty()) {
+            EXPECT_EQ(valueOf(m, k), "") << k.key;
+        }
+    }
+
+    EXPECT_FALSE(bulkDuringChanges.empty());
+    EXPECT_TRUE(std::all_of(bulkDuringChanges.begin(), bulkDuringChanges.end(), [](bool b) { return b; }));
+    EXPECT_FALSE(state.bulkUpdate);
+    EXPECT_TRUE(shell.messages().empty());
+}
+
+TEST_F(ParamFileTest, ValuesAreReadByTheirKind) {
+    struct Case { const char* line; const char* setting; int expected; };
+    const Case cases[] = {
+        {"TA=", "TA", 10},                       // empty is 0, clamped; not the default
+        {"", "TA", 60},                          // absent is the default
+        {"TA=70xyz", "TA", 70},                  // leading digits
+        {"TA=abc", "TA", 10},
+        {"CE_Talktime=-5", "CE_Talktime", 0},
+        {"PSTN_L=99999999999999999999", "PSTN_L", 50},
+        {"TB_RING=99", "TB_RING", 15},
+        {"CB_A5=true", "CB_A5", 0},              // only "1" is on
+        {"CB_A5=1", "CB_A5", 1},
+        {"CB_A5=\"1\"", "CB_A5", 1},
+        {"CB_CH3=999", "CB_CH3", -1},            // outside the list: no item
+        {"CB_LeftKey=abc", "CB_LeftKey", 0},
+        {"cbcomm=3", "CBComm", 3},               // key case does not matter
+    };
+    for (const Case& c : cases) {
+        writeAll(at("v.ini"), std::string("[TQ350]\r\n") + c.line + "\r\n");
+        SettingsModel m;
+        ASSERT_EQ(load(m, at("v.ini")), FileOutcome::Done);
+        EXPECT_EQ(m.value(c.setting), c.expected) << c.line;
+    }
+
+    // A list left with no item saves as -1.
+    writeAll(at("v.ini"), "[TQ350]\r\nCB_CH3=999\r\n");
+    SettingsModel m;
+    load(m, at("v.ini"));
+    shell.answers.push_back(Answer::Ok);
+    ASSERT_EQ(save(m, at("v.ini")), FileOutcome::Done);
+    EXPECT_NE(readAll(at("v.ini")).find("\r\nCB_CH3=-1\r\n"), std::string::npos);
+}
+
+TEST_F(ParamFileTest, CheckBoxesRunTheirEnableRulesButDynamicRegroupingKeepsItsState) {
+    writeAll(at("e.ini"), "[TQ350]\r\nCB_Backlight=0\r\nE_dyna=123\r\n");
+    SettingsModel m;
+    ASSERT_TRUE(m.enabled("CB_BSelect"));
+    ASSERT_FALSE(m.checked("CB_dyna"));
+    ASSERT_FALSE(m.enabled("E_dyna"));
+    ASSERT_EQ(load(m, at("e.ini")), FileOutcome::Done);
+    EXPECT_FALSE(m.enabled("CB_BSelect"));
+    EXPECT_TRUE(m.enabled("CB_PSelect"));  // its switch stayed on
+    EXPECT_EQ(m.text("E_dyna").bytes(), "123");
+    EXPECT_FALSE(m.enabled("E_dyna"));
+}
+
+TEST_F(ParamFileTest, SavingOverAFileKeepsItsOtherLinesAndWritesGbkWithCrLf) {
+    const std::string old = "[Other]\r\nTA=1\r\n\r\n[TQ350]\r\nExtra=keep\r\nTA=10\r\n";
+    writeAll(at("o.ini"), old);
+    SettingsModel m;
+    m.setText("MShortMess", toGbk("甲\r\n乙"));
+
+    shell.answers.push_back(Answer::Cancel);
+    EXPECT_EQ(save(m, at("o.ini")), FileOutcome::Cancelled);
+    EXPECT_EQ(readAll(at("o.ini")), old);
+    EXPECT_EQ(shell.messages(), std::vector<std::string>{"提示信息: 文件[" + at("o.ini") + "]已存在,是否覆盖?"});
+
+    shell.calls.clear();
+    shell.answers.push_back(Answer::Ok);
+    ASSERT_EQ(save(m, at("o.ini")), FileOutcome::Done);
+    EXPECT_EQ(shell.messages().size(), 2u);
+    const std::string now = readAll(at("o.ini"));
+    EXPECT_EQ(now.rfind("[Other]\r\nTA=1\r\n\r\n[TQ350]\r\nExtra=keep\r\nTA=60\r\nCBComm=2\r\n", 0), 0u);
+    EXPECT_NE(now.find("\r\nEChName1=" + toGbk("用于测试的信道一").bytes() + "\r\n"), std::string::npos);
+    EXPECT_NE(now.find("\r\nMShortMess=" + toGbk("甲").bytes() + "\r\n" + toGbk("乙").bytes() + "\r\n"),
+              std::string::npos);
+    EXPECT_EQ(std::count(now.begin(), now.end(), '\n'), std::count(now.begin(), now.end(), '\r'));
+    EXPECT_EQ(std::count(now.begin(), now.end(), '\n'), 5 + 1002 + 2);  // memos add their lines
+    EXPECT_EQ(fs::directory_iterator(dir)->path(), at("o.ini"));      // no temporary left over
+}
+
+TEST(ParamPaths, ExtensionRules) {
+    const std::pair<const char*, const char*> saves[] = {
+        {"a", "a.ini"}, {"a.INI", "a.INI"}, {"a.Ini", "a.Ini.ini"}, {"/d.ini/a", "/d.ini/a"}, {"a.txt", "a.txt.ini"}};
+    for (auto [chosen, path] : saves) EXPECT_EQ(savePathFor(chosen), path) << chosen;
+    const std::pair<const char*, const char*> loads[] = {
+        {"a", "a.ini"}, {"a.txt", "a.txt"}, {"/d.x/a", "/d.x/a"}, {"a.Ini", "a.Ini"}};
+    for (auto [chosen, path] : loads) EXPECT_EQ(loadPathFor(chosen), path) << chosen;
+}
+
+TEST_F(ParamFileTest, ALongPathIsKeptWhole) {
+    const std::string folder = at(std::string(120, 'd'));
+    fs::create_directory(folder);
+    const std::string path = folder + "/" + std::string(120, 'f') + ".ini";
+    SettingsModel saved;
+    saved.setValue("TA", 90);
+    ASSERT_EQ(save(saved, path), FileOutcome::Done);
+    EXPECT_TRUE(fs::is_regular_file(path));
+    SettingsModel loaded;
+    ASSERT_EQ(load(loaded, path), FileOutcome::Done);
+    EXPECT_EQ(loaded.value("TA"), 90);
+}
+
+TEST_F(ParamFileTest, CancelledOrMissingFilesChangeNothing) {
+    SettingsModel m;
+    shell.files.push_back(std::nullopt);
+    EXPECT_EQ(saveParamFile(m, shell), FileOutcome::Cancelled);
+    shell.files.push_back("");
+    EXPECT_EQ(loadParamFile(m, state, shell), FileOutcome::Cancelled);
+    EXPECT_TRUE(shell.messages().empty());
+    EXPECT_TRUE(fs::is_empty(dir));
+
+    m.setValue("TA", 90);
+    EXPECT_EQ(load(m, at("nothing")), FileOutcome::Failed);
+    EXPECT_EQ(shell.messages(), std::vector<std::string>{"错误信息: 文件" + at("nothing.ini") + "不存在!"});
+    EXPECT_EQ(m.value("TA"), 90);
+    EXPECT_FALSE(state.bulkUpdate);
+}
+
+TEST_F(ParamFileTest, AFailedSaveLeavesTheOldFileByteForByte) {
+    SettingsModel m;
+    EXPECT_EQ(save(m, at("missing/x.ini")), FileOutcome::Failed);
+    EXPECT_EQ(shell.messages(), std::vector<std::string>{"TQ350写频软件: Unable to write to " + at("missing/x.ini")});
+
+    // A read-only folder: the file itself may be written, but nothing can be created beside it.
+    const std::string old = "[TQ350]\r\nTA=10\r\nmine\r\n";
+    writeAll(at("ro.ini"), old);
+    fs::permissions(at("ro.ini"), fs::perms::all);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    auto saveAsUser = [&] {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+        FileOutcome out = save(m, at("ro.ini"));
+        for (const auto& line : shell.messages()) std::fprintf(stderr, "%s\n", line.c_str());
+        std::_Exit(out == FileOutcome::Failed ? 0 : 1);
+    };
+    EXPECT_EXIT(saveAsUser(), ::testing::ExitedWithCode(0), "Unable to write to .*/ro.ini\n$");
+    EXPECT_EQ(readAll(at("ro.ini")), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace tq
