@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -115,16 +117,29 @@ std::optional<long long> parseInteger(std::string_view s) {
 struct SettingsModel::Impl {
     const std::vector<SettingDef>& defs = catalogue();
     std::vector<Slot> slots = startSlots();
-    std::vector<std::pair<int, Observer>> observers;
+    // An observer may add or remove observers while it is told of a change: removal only
+    // empties the entry until no notification is running, so none is skipped or called late,
+    // and the running call keeps its own function alive.
+    std::vector<std::pair<int, std::shared_ptr<const Observer>>> observers;
     int nextId = 1;
+    int notifying = 0;
 
     using Pending = std::vector<std::pair<std::size_t, Change>>;
 
     void notify(const Pending& changes) {
+        struct Running {  // also when an observer throws
+            Impl& impl;
+            explicit Running(Impl& m) : impl(m) { ++impl.notifying; }
+            ~Running() {
+                if (--impl.notifying == 0)
+                    std::erase_if(impl.observers, [](const auto& o) { return !o.second; });
+            }
+        } running(*this);
         for (const auto& [i, what] : changes) {
-            // A copy, so an observer may register or remove observers while it is told.
-            auto current = observers;
-            for (auto& [id, fn] : current) fn(defs[i].name, what);
+            for (std::size_t k = 0; k < observers.size(); ++k) {
+                std::shared_ptr<const Observer> fn = observers[k].second;
+                if (fn) (*fn)(defs[i].name, what);
+            }
         }
     }
 
@@ -286,12 +301,15 @@ void SettingsModel::resetToDefaults() {
 
 int SettingsModel::observe(Observer observer) {
     int id = impl_->nextId++;
-    impl_->observers.emplace_back(id, std::move(observer));
+    impl_->observers.emplace_back(id, std::make_shared<const Observer>(std::move(observer)));
     return id;
 }
 
 void SettingsModel::unobserve(int id) {
-    std::erase_if(impl_->observers, [id](const auto& o) { return o.first == id; });
+    for (auto& o : impl_->observers)
+        if (o.first == id) o.second.reset();
+    if (impl_->notifying == 0)
+        std::erase_if(impl_->observers, [](const auto& o) { return !o.second; });
 }
 
 }  // namespace tq

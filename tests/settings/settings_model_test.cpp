@@ -178,14 +178,19 @@ TEST(SettingsModel, ResetRestoresValuesAndEnabledStates) {
     EXPECT_TRUE(heard.lines.empty());
 }
 
-TEST(SettingsModel, UnobservedObserverHearsNothing) {
+TEST(SettingsModel, ObserverRemovedWhileNotifyingIsNotCalledAgain) {
     SettingsModel m;
-    int calls = 0;
-    int id = m.observe([&](const std::string&, Change) { ++calls; });
-    m.setValue("TA", 20);
-    m.unobserve(id);
-    m.setValue("TA", 30);
-    EXPECT_EQ(calls, 1);
+    std::vector<std::string> calls;
+    int second = 0;
+    // The first observer removes the second during the first change of a preset-like burst.
+    m.observe([&](const std::string& name, Change) {
+        calls.push_back("a " + name);
+        m.unobserve(second);
+    });
+    second = m.observe([&](const std::string& name, Change) { calls.push_back("b " + name); });
+    m.observe([&](const std::string& name, Change) { calls.push_back("c " + name); });
+    m.setChecked("CB_dyna", true);  // value, then enabled E_dyna
+    EXPECT_EQ(calls, (std::vector<std::string>{"a CB_dyna", "c CB_dyna", "a E_dyna", "c E_dyna"}));
 }
 
 }  // namespace
