@@ -1,0 +1,146 @@
+#include "image/field_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "image/field_codes.h"
+#include "settings/settings_model.h"
+#include "shell/shell.h"
+
+namespace tq {
+namespace {
+
+enum class Rule { Frequency, UserNumber, CallNumber, ColourCode, KeyLockTime, Tone, CallPassword };
+
+struct ExitCheck {
+    std::string_view name;  // the setting, or a family prefix
+    bool family;
+    Rule rule;
+};
+
+constexpr std::array kExitChecks{
+    ExitCheck{"Efreq", true, Rule::Frequency},
+    ExitCheck{"ERfreq", true, Rule::Frequency},
+    ExitCheck{"Etxfreq0", false, Rule::Frequency},
+    ExitCheck{"Erxfreq0", false, Rule::Frequency},
+    ExitCheck{"E_txf", true, Rule::Frequency},
+    ExitCheck{"E_rxf", true, Rule::Frequency},
+    ExitCheck{"Euser_id", false, Rule::UserNumber},
+    ExitCheck{"IndStart", false, Rule::CallNumber},
+    ExitCheck{"IndEnd", false, Rule::CallNumber},
+    ExitCheck{"GrpStart", false, Rule::CallNumber},
+    ExitCheck{"GrpEnd", false, Rule::CallNumber},
+    ExitCheck{"EGroup", true, Rule::CallNumber},
+    ExitCheck{"EHGrp", true, Rule::CallNumber},
+    ExitCheck{"E_dyna", false, Rule::CallNumber},
+    ExitCheck{"E_CC", true, Rule::ColourCode},
+    ExitCheck{"EKeyLockTime", false, Rule::KeyLockTime},
+    ExitCheck{"E_CTCSS", false, Rule::Tone},
+    ExitCheck{"EPassW", false, Rule::CallPassword},
+};
+
+constexpr std::string_view kWrongFrequency = "输入频率错误";
+constexpr std::string_view kUserNumberRange = "用户编号在1和14009999之间";
+constexpr std::string_view kKeyLockRange = "取值范围为15到999";
+constexpr std::string_view kToneRange = "取值应小于255";
+
+constexpr std::int64_t kAllOnes24 = 16777215;
+constexpr std::size_t kCallPasswordBytes = 32;
+
+bool matches(const ExitCheck& c, std::string_view name) {
+    if (!c.family) return name == c.name;
+    if (name.size() <= c.name.size() || name.substr(0, c.name.size()) != c.name) return false;
+    std::string_view index = name.substr(c.name.size());
+    return std::all_of(index.begin(), index.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+bool numberInRange(std::int64_t v, std::int64_t lowest) {
+    return (v >= lowest && v <= 14009999) || v == kAllOnes24;
+}
+
+}  // namespace
+
+bool acceptsKey(const SettingDef& def, char32_t key) {
+    if (key == U'\b') return true;
+    const bool digit = key >= U'0' && key <= U'9';
+    switch (def.typing) {
+        case Typing::Any: return true;
+        case Typing::Digits: return digit;
+        case Typing::DigitsAndDot: return digit || key == U'.';
+        case Typing::CalledNumber: return digit || key == U'*' || key == U'#';
+    }
+    return false;
+}
+
+bool onFieldExit(SettingsModel& model, Shell& shell, std::string_view name,
+                 const std::function<void()>& refocus) {
+    const auto check = std::find_if(kExitChecks.begin(), kExitChecks.end(),
+                                    [&](const ExitCheck& c) { return matches(c, name); });
+    if (check == kExitChecks.end()) return false;
+
+    const std::string text = model.text(name).bytes();
+    const std::int64_t v = codes::decimalValue(text);
+    auto refuse = [&](std::string_view message) {
+        if (refocus) refocus();
+        shell.message(Icon::Error, kErrorCaption, message);
+        return true;
+    };
+
+    switch (check->rule) {
+        case Rule::Frequency:
+            if (v == 0 || (v >= 300000 && v % 125 == 0)) return false;
+            return refuse(kWrongFrequency);
+        case Rule::UserNumber:
+            return numberInRange(v, 1) ? false : refuse(kUserNumberRange);
+        case Rule::CallNumber:
+            return numberInRange(v, 0) ? false : refuse(kUserNumberRange);
+        case Rule::ColourCode:
+            // Silently replaced; a negative value (only from a file) is as wrong as 16.
+            if (v < 0 || v > 15) model.setText(name, GbkText("0"));
+            return false;
+        case Rule::KeyLockTime:
+            if (v < 15 || v > 999) {
+                shell.message(Icon::Error, kErrorCaption, kKeyLockRange);
+                model.setText(name, GbkText("15"));
+            }
+            return false;
+        case Rule::Tone:
+            return codes::singleValue(text) <= 255.0f ? false : refuse(kToneRange);
+        case Rule::CallPassword:
+            model.setText(name, completedCallPassword(model.text(name)));
+            return false;
+    }
+    return false;
+}
+
+GbkText completedCallPassword(const GbkText& text) {
+    std::string bytes = text.bytes();
+    for (std::size_t i = bytes.size(); i < kCallPasswordBytes; ++i)
+        bytes += static_cast<char>(0x30 + i);
+    return GbkText(std::move(bytes));
+}
+
+RandomIndex systemRandomIndex() {
+    auto engine = std::make_shared<std::mt19937>(std::random_device{}());
+    return [engine](int n) { return std::uniform_int_distribution<int>(0, n - 1)(*engine); };
+}
+
+GbkText randomCallPassword(const RandomIndex& random) {
+    constexpr int kPrintable = 0x7E - 0x20 + 1;  // 95
+    std::string bytes;
+    for (std::size_t i = 0; i < kCallPasswordBytes; ++i) {
+        const int r = std::clamp(random(kPrintable), 0, kPrintable - 1);
+        bytes += static_cast<char>(0x20 + r);
+    }
+    return GbkText(std::move(bytes));
+}
+
+void fillRandomCallPassword(SettingsModel& model, const RandomIndex& random) {
+    model.setText("EPassW", randomCallPassword(random));
+}
+
+}  // namespace tq

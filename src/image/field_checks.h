@@ -1,0 +1,39 @@
+#pragma once
+// The checks the window runs while the user types into a field and when the user leaves it,
+// and the two operations on the digital call password.
+#include <functional>
+#include <string_view>
+
+#include "settings/setting_def.h"
+#include "text/gbk_text.h"
+
+namespace tq {
+
+class SettingsModel;
+class Shell;
+
+// Whether a typed character may reach the field (backspace always may).
+bool acceptsKey(const SettingDef& def, char32_t key);
+
+// The check when the user leaves the field `name`. Shows its message through the shell (caption
+// "错误信息", error icon), applies any replacement text, and returns true when the input focus
+// must go back to the field. `refocus`, when given, is called before the message so that the
+// field has the focus while the message shows. A field without a check returns false.
+bool onFieldExit(SettingsModel& model, Shell& shell, std::string_view name,
+                 const std::function<void()>& refocus = {});
+
+// EPassW completed to 32 bytes: each missing position i gets the character 0x30 + i; a text of
+// 32 bytes or more is returned unchanged.
+GbkText completedCallPassword(const GbkText& text);
+
+// A uniform random integer in [0, n).
+using RandomIndex = std::function<int(int n)>;
+// A source seeded once from the system's entropy.
+RandomIndex systemRandomIndex();
+
+// 32 characters drawn independently from the 95 printable ASCII characters 0x20 to 0x7E.
+GbkText randomCallPassword(const RandomIndex& random);
+// Button1: a new random call password into EPassW.
+void fillRandomCallPassword(SettingsModel& model, const RandomIndex& random);
+
+}  // namespace tq
