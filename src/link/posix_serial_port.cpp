@@ -1,0 +1,151 @@
+#include "link/posix_serial_port.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+namespace tq {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Closes the descriptor unless released: every early return of open() is clean.
+class FdGuard {
+public:
+    explicit FdGuard(int fd) : fd_(fd) {}
+    ~FdGuard() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FdGuard(const FdGuard&) = delete;
+    FdGuard& operator=(const FdGuard&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+// Milliseconds to pass to poll() so that it does not wake before the deadline.
+int pollMillis(Clock::time_point now, Clock::time_point deadline) {
+    auto left = std::chrono::ceil<Millis>(deadline - now).count();
+    return static_cast<int>(std::clamp<long long>(left, 0, 1 << 30));
+}
+
+bool configure(int fd) {
+    termios tio{};
+    if (::tcgetattr(fd, &tio) != 0) return false;
+    ::cfmakeraw(&tio);
+    tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS);
+    tio.c_cflag |= CS8 | CLOCAL | CREAD;
+    tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY | INPCK | ISTRIP);
+    tio.c_cc[VMIN] = 0;  // reads never block: poll() does the waiting
+    tio.c_cc[VTIME] = 0;
+    if (::cfsetispeed(&tio, B115200) != 0 || ::cfsetospeed(&tio, B115200) != 0) return false;
+    if (::tcsetattr(fd, TCSANOW, &tio) != 0) return false;
+    // tcsetattr succeeds when any part of the change took: check the parts that matter.
+    termios now{};
+    if (::tcgetattr(fd, &now) != 0) return false;
+    return ::cfgetospeed(&now) == B115200 && (now.c_cflag & CSIZE) == CS8 &&
+           (now.c_cflag & PARENB) == 0 && (now.c_lflag & (ICANON | ECHO)) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<PosixSerialPort> PosixSerialPort::open(const std::string& device,
+                                                       OpenError& error) {
+    FdGuard fd(::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) {
+        error = errno == EBUSY ? OpenError::Busy : OpenError::CannotOpen;
+        return nullptr;
+    }
+    if (!::isatty(fd.get())) {
+        error = OpenError::NotSerial;
+        return nullptr;
+    }
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        error = OpenError::Busy;
+        return nullptr;
+    }
+    ::ioctl(fd.get(), TIOCEXCL);
+    if (!configure(fd.get())) {
+        ::ioctl(fd.get(), TIOCNXCL);
+        error = OpenError::SettingsRefused;
+        return nullptr;
+    }
+    error = OpenError::None;
+    return std::unique_ptr<PosixSerialPort>(new PosixSerialPort(fd.release()));
+}
+
+PosixSerialPort::~PosixSerialPort() {
+    // The exclusive flag outlives this descriptor while anyone else holds the line open
+    // (a pty's host does): clear it, or the next open by a normal user would be refused.
+    ::ioctl(fd_, TIOCNXCL);
+    ::close(fd_);
+}
+
+void PosixSerialPort::purgeReceive() { ::tcflush(fd_, TCIFLUSH); }
+
+std::size_t PosixSerialPort::write(std::span<const std::uint8_t> bytes, const WriteTimeouts& t) {
+    const Clock::time_point deadline = Clock::now() + t.constant + t.perByte * static_cast<long long>(bytes.size());
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN) break;  // hung up or failed
+        auto now = Clock::now();
+        if (now >= deadline) break;
+        pollfd p{fd_, POLLOUT, 0};
+        int r = ::poll(&p, 1, pollMillis(now, deadline));
+        if (r < 0 && errno != EINTR) break;
+        if (r > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) break;
+    }
+    return done;
+}
+
+std::size_t PosixSerialPort::read(std::span<std::uint8_t> buffer, const ReadTimeouts& t) {
+    const auto start = Clock::now();
+    const Clock::time_point total = start + t.constant + t.perByte * static_cast<long long>(buffer.size());
+    const Clock::time_point first =
+        t.firstByte ? std::min<Clock::time_point>(total, start + *t.firstByte) : total;
+    auto last = start;
+    std::size_t got = 0;
+    while (got < buffer.size()) {
+        Clock::time_point limit = got == 0 ? first : std::min<Clock::time_point>(total, last + t.gap);
+        auto now = Clock::now();
+        if (now >= limit) break;
+        pollfd p{fd_, POLLIN, 0};
+        int r = ::poll(&p, 1, pollMillis(now, limit));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (r == 0) continue;  // the loop head checks the time
+        if (p.revents & POLLNVAL) break;
+        ssize_t n = ::read(fd_, buffer.data() + got, buffer.size() - got);
+        if (n > 0) {
+            got += static_cast<std::size_t>(n);
+            last = Clock::now();
+            continue;
+        }
+        // 0 or EIO: the far end is gone. Returning now matters: poll keeps reporting the
+        // hang-up at once, so waiting on would spin until the time-out.
+        if (n == 0) break;
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN && !(p.revents & (POLLHUP | POLLERR))) continue;
+        break;
+    }
+    return got;
+}
+
+}  // namespace tq

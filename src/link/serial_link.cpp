@@ -1,0 +1,82 @@
+#include "link/serial_link.h"
+
+#include <thread>
+
+#include "link/port_names.h"
+#include "link/posix_serial_port.h"
+
+namespace tq {
+namespace {
+
+// A terminal starts sending a 4096-byte block within milliseconds of the request (it reads
+// one small flash sector). Three seconds is far beyond that, and short enough that a silent
+// terminal does not freeze the window for the 819 s the plain read time-out would allow.
+constexpr Millis kBlockFirstByteLimit{3000};
+
+std::string fill(std::string_view format, std::string_view name) {
+    std::string text(format);
+    text.replace(text.find("%s"), 2, name);
+    return text;
+}
+
+}  // namespace
+
+SerialLink::SerialLink()
+    : SerialLink([](const std::string& device, OpenError& error) -> std::unique_ptr<SerialPort> {
+          return PosixSerialPort::open(device, error);
+      }) {}
+
+SerialLink::SerialLink(Opener opener)
+    : opener_(std::move(opener)), blockFirstByte_(kBlockFirstByteLimit) {}
+
+SerialLink::~SerialLink() = default;
+
+bool SerialLink::OpenCommPort(Shell& shell, std::string_view portName) {
+    const std::string name(portName.substr(0, 8));
+    CloseCommPort();
+    OpenError error = OpenError::CannotOpen;
+    port_ = opener_(portDevice(name), error);
+    if (port_ && error == OpenError::None) return false;
+    port_.reset();
+    std::string_view format;
+    switch (error) {
+        case OpenError::None:
+        case OpenError::CannotOpen: format = "打开串口%s错误"; break;
+        case OpenError::NotSerial: format = "打开串口[%s]错误"; break;
+        case OpenError::Busy:
+        case OpenError::SettingsRefused: format = "串口[%s]被占用"; break;
+    }
+    shell.message(Icon::Error, kErrorCaption, fill(format, name));
+    return true;
+}
+
+void SerialLink::CloseCommPort() { port_.reset(); }
+
+void SerialLink::PurgeReceive() {
+    if (port_) port_->purgeReceive();
+}
+
+std::size_t SerialLink::WriteBytes(std::span<const std::uint8_t> bytes) {
+    return port_ ? port_->write(bytes, WriteTimeouts{}) : 0;
+}
+
+std::size_t SerialLink::WriteBytes(std::string_view bytes) {
+    return WriteBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::size_t SerialLink::ReadBytes(std::span<std::uint8_t> buffer) {
+    return ReadBytes(buffer, ReadTimeouts{});
+}
+
+std::size_t SerialLink::ReadBytes(std::span<std::uint8_t> buffer, const ReadTimeouts& timeouts) {
+    return port_ ? port_->read(buffer, timeouts) : 0;
+}
+
+void SerialLink::WaitMs(int ms) {
+    if (ms <= 0) return;
+    // sleep_until on steady_clock never returns early, so the wait is at least ms.
+    auto until = std::chrono::steady_clock::now() + Millis(ms);
+    while (std::chrono::steady_clock::now() < until) std::this_thread::sleep_until(until);
+}
+
+}  // namespace tq

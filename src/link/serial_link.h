@@ -1,0 +1,56 @@
+#pragma once
+// The program's one connection to the terminal: at most one open port, opened by each
+// operation and closed again when it ends.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "link/serial_port.h"
+#include "shell/shell.h"
+
+namespace tq {
+
+class SerialLink {
+public:
+    // Opens a device path; the default is PosixSerialPort::open.
+    using Opener = std::function<std::unique_ptr<SerialPort>(const std::string& device,
+                                                             OpenError& error)>;
+
+    SerialLink();
+    explicit SerialLink(Opener opener);
+    ~SerialLink();
+    SerialLink(const SerialLink&) = delete;
+    SerialLink& operator=(const SerialLink&) = delete;
+
+    // Closes an open port first, then opens the port named by `CBComm`'s text (cut to 8
+    // bytes; the device comes from portDevice). True on failure, after showing why.
+    bool OpenCommPort(Shell& shell, std::string_view portName);
+    void CloseCommPort();
+    bool isOpen() const { return port_ != nullptr; }
+
+    // With no open port these do nothing and move no bytes.
+    void PurgeReceive();
+    std::size_t WriteBytes(std::span<const std::uint8_t> bytes);
+    std::size_t WriteBytes(std::string_view bytes);
+    // Up to buffer.size() bytes: 200 ms longest gap, 200 ms + 200 ms per byte in total.
+    std::size_t ReadBytes(std::span<std::uint8_t> buffer);
+    std::size_t ReadBytes(std::span<std::uint8_t> buffer, const ReadTimeouts& timeouts);
+
+    // Sleeps at least ms milliseconds on the monotonic clock; handles no input meanwhile.
+    static void WaitMs(int ms);
+
+    // How long a block read waits for its first byte (see ReadBlock).
+    Millis blockFirstByteLimit() const { return blockFirstByte_; }
+    void setBlockFirstByteLimit(Millis limit) { blockFirstByte_ = limit; }
+
+private:
+    Opener opener_;
+    std::unique_ptr<SerialPort> port_;
+    Millis blockFirstByte_;
+};
+
+}  // namespace tq

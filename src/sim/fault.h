@@ -1,0 +1,39 @@
+#pragma once
+// Faults the simulated terminal can be told to make, per command.
+//
+// A fault names the command it spoils either by its key (the command-table row: "FL_E",
+// "GetVersion", "R24C00001000", "W24C00001000", "W24C_DATA" for the 4096 data bytes of a
+// write, "W_FLASH") or by the exact command text ("FL_E7" for sector 7 only).
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tq::sim {
+
+enum class FaultKind {
+    Silence,       // the command is ignored: no effect, no answer
+    WrongAck,      // the first byte of the answer is off by one ("O" -> "P", "3" -> "4")
+    LongLine,      // n bytes starting "TQ" and no carriage return instead of the answer
+    WrongVersion,  // text + "\r" instead of the answer
+    ShortReply,    // only the first n bytes of the answer, then silence
+    AckOnRead,     // n-1 other bytes before the answer, so it comes on the n-th read
+    Disconnect,    // the first n bytes of the answer, then the line hangs up
+    Delay,         // the answer n milliseconds late
+};
+
+struct Fault {
+    std::string command;
+    FaultKind kind = FaultKind::Silence;
+    int n = 0;
+    std::string text;
+    int times = -1;  // how many more commands it spoils; -1 = all
+};
+
+// "KEY:KIND[=ARG][@TIMES]", kinds: silence, wrong-ack, long-line[=N], wrong-version[=TEXT],
+// short=N, ack-on=N, disconnect=N, delay=MS. nullopt when the text does not parse.
+std::optional<Fault> parseFault(std::string_view text);
+
+// The answer as the fault spoils it.
+std::string applyFault(const Fault& fault, std::string_view answer);
+
+}  // namespace tq::sim

@@ -1,0 +1,20 @@
+#pragma once
+// Command handlers of the simulated terminal, named in sim/command_table.cpp.
+#include <string_view>
+
+namespace tq::sim {
+
+class Terminal;
+
+// Wake-up and identity (identity_handlers.cpp).
+void wakeUp(Terminal& t, std::string_view);
+void sendVersion(Terminal& t, std::string_view);
+
+// Parameter memory (sector_handlers.cpp).
+void selectSector(Terminal& t, std::string_view number);
+void readSector(Terminal& t, std::string_view);
+void writeSector(Terminal& t, std::string_view);
+void flashSector(Terminal& t, std::string_view);
+void flush(Terminal& t, std::string_view);
+
+}  // namespace tq::sim

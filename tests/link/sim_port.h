@@ -1,0 +1,39 @@
+#pragma once
+// A simulated terminal on a pseudo-terminal, reachable as port "COM5".
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "link/port_names.h"
+#include "sim/pty_host.h"
+
+namespace tq {
+
+inline constexpr std::string_view kPort = "COM5";
+
+struct SimPort {
+    explicit SimPort(sim::Terminal terminal = sim::Terminal{}, sim::HostOptions options = {})
+        : host(std::move(terminal), options) {
+        setPortOverride(kPort, host.path());
+    }
+    ~SimPort() { setPortOverride(kPort, ""); }
+
+    void fault(std::string_view spec) {
+        auto f = sim::parseFault(spec);
+        ASSERT_TRUE(f) << spec;
+        host.withTerminal([&](sim::Terminal& t) { t.addFault(*f); });
+    }
+    // Every byte the terminal has received, as text.
+    std::string wire() const {
+        auto bytes = host.transcript();
+        return {bytes.begin(), bytes.end()};
+    }
+    sim::Sector sector(int n) {
+        return host.withTerminal([&](sim::Terminal& t) { return t.memory.sectors[n]; });
+    }
+
+    sim::PtyHost host;
+};
+
+}  // namespace tq
