@@ -7,6 +7,8 @@ namespace tq::cli {
 std::span<const Command> commands() {
     static const Command table[] = {
         {"help", "", "list the commands", &helpCommand},
+        {"new", "FILE [--yes]", "write the start-up settings as a parameter file", &newCommand},
+        {"show", "FILE", "print the settings a parameter file loads, one key=value per line", &showCommand},
     };
     return table;
 }

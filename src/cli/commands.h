@@ -6,5 +6,7 @@
 namespace tq::cli {
 
 int helpCommand(const std::vector<std::string>& args);
+int newCommand(const std::vector<std::string>& args);
+int showCommand(const std::vector<std::string>& args);
 
 }  // namespace tq::cli

@@ -1,0 +1,59 @@
+#pragma once
+// The Shell of the headless commands: messages are printed, dialogs are answered from what the
+// command line gave, and the window's state is plain state.
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "shell/shell.h"
+
+namespace tq {
+
+struct ConsoleAnswers {
+    bool yes = false;                     // answer every question with OK (--yes)
+    std::optional<std::string> openPath;  // what the open dialog returns
+    std::optional<std::string> savePath;  // what the save dialog returns
+    Page page = Page::Value;
+    bool testTab = false;
+};
+
+class ConsoleShell : public Shell {
+public:
+    // Errors and questions go to err, information to out, both in UTF-8. Progress lines go to
+    // err only when err is a terminal.
+    explicit ConsoleShell(ConsoleAnswers answers = {}, std::FILE* out = stdout, std::FILE* err = stderr);
+
+    Answer message(Icon icon, std::string_view caption, std::string_view text,
+                   Buttons buttons = Buttons::Ok) override;
+    void setStatus(int panel, std::string_view text) override;
+    void progressCaption(std::string_view text) override;
+    void progressLabel(std::string_view text) override;
+    void progressSet(int percent) override;
+    void progressShow() override;
+    void progressClose() override;
+    std::optional<std::string> openFile(std::string_view filter) override;
+    std::optional<std::string> saveFile(std::string_view filter) override;
+    std::optional<std::string> askPassword() override { return std::nullopt; }  // no dialog here
+    Page activePage() const override { return answers_.page; }
+    void setActivePage(Page page) override { answers_.page = page; }
+    bool testTabVisible() const override { return answers_.testTab; }
+    void setTestTabVisible(bool visible) override { answers_.testTab = visible; }
+    void setTimerRunning(int timer, bool running) override;
+    bool timerRunning(int timer) const override;
+    void dispatchOnePending() override {}
+
+    const std::string& status(int panel) const { return status_[panel]; }
+
+private:
+    ConsoleAnswers answers_;
+    std::FILE* out_;
+    std::FILE* err_;
+    bool progressToTerminal_;
+    std::string status_[3];
+    std::string label_;
+    int lastPercent_ = -1;  // last percentage printed since the notice was shown
+    bool progressShown_ = false;
+    bool timers_[5] = {false, false, false, false, false};
+};
+
+}  // namespace tq

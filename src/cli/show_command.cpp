@@ -1,0 +1,40 @@
+// tq350 show FILE: the settings that loading FILE on the unlocked test page gives, one
+// key=value per line in file order, in UTF-8, for review and diff.
+#include <cstdio>
+
+#include "cli/commands.h"
+#include "cli/console_shell.h"
+#include "paramfile/param_file_ops.h"
+#include "paramfile/param_keys.h"
+#include "paramfile/param_values.h"
+#include "settings/app_state.h"
+#include "settings/settings_model.h"
+#include "text/gbk_text.h"
+
+namespace tq::cli {
+
+int showCommand(const std::vector<std::string>& args) {
+    if (args.size() != 1 || args[0].empty() || args[0][0] == '-') {
+        std::fprintf(stderr, "usage: tq350 show FILE\n");
+        return 2;
+    }
+    ConsoleAnswers answers;
+    answers.openPath = args[0];
+    answers.page = Page::Test;
+    answers.testTab = true;
+    ConsoleShell shell(answers);
+    SettingsModel model;
+    AppState state;
+    state.testUnlocked = true;
+    if (loadParamFile(model, state, shell) != FileOutcome::Done) return 1;
+
+    for (const ParamKey& key : paramKeys()) {
+        auto v = keyValue(model, key);
+        if (!v) continue;
+        const std::string line = key.key + "=" + toUtf8(GbkText(*v)) + "\n";
+        std::fwrite(line.data(), 1, line.size(), stdout);
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace tq::cli

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "paramfile/param_keys.h"
+#include "text/gbk_text.h"
+
+namespace tq {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::internal::CaptureStderr;
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStderr;
+using testing::internal::GetCapturedStdout;
+
+struct Outcome {
+    int code;
+    std::string out, err;
+};
+
+Outcome runCli(std::vector<std::string> args) {
+    CaptureStdout();
+    CaptureStderr();
+    int code = cli::run(args).value_or(-1);
+    Outcome r{code, GetCapturedStdout(), ""};
+    r.err = GetCapturedStderr();
+    return r;
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ParamCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tq350-cli-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string dir;
+};
+
+TEST_F(ParamCommands, NewWritesTheStartUpSettingsAndAsksBeforeReplacing) {
+    const std::string path = dir + "/start";
+    Outcome first = runCli({"new", path});
+    EXPECT_EQ(first.code, 0);
+    EXPECT_EQ(first.out, "数据已存盘\n");
+    const std::string bytes = readAll(path + ".ini");
+    EXPECT_EQ(bytes.rfind("[TQ350]\r\nCBComm=2\r\nEuser_id=10\r\n", 0), 0u);
+    EXPECT_NE(bytes.find("\r\nEChName1=" + toGbk("用于测试的信道一").bytes() + "\r\n"), std::string::npos);
+
+    Outcome refused = runCli({"new", path});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find("文件[" + path + ".ini]已存在,是否覆盖?"), std::string::npos);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(readAll(path + ".ini"), bytes);
+
+    EXPECT_EQ(runCli({"new", path, "--yes"}).code, 0);
+    EXPECT_EQ(runCli({"new"}).code, 2);
+}
+
+TEST_F(ParamCommands, ShowPrintsWhatLoadingGivesOnTheTestPageInUtf8) {
+    const std::string path = dir + "/p.ini";
+    std::ofstream(path, std::ios::binary) << "[TQ350]\r\nTA=70\r\nEChName2=" << toGbk("信道二").bytes()
+                                          << "\r\nEstep=3000\r\nMShortMess=a\r\nb\r\n";
+    Outcome r = runCli({"show", path});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "");
+
+    std::vector<std::string> lines;
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), paramKeys().size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].substr(0, lines[i].find('=')), paramKeys()[i].key);
+    auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("TA=70"));
+    EXPECT_TRUE(has("EChName2=信道二"));
+    EXPECT_TRUE(has("Estep=3000"));  // test-page keys are read
+    EXPECT_TRUE(has("MShortMess=a"));
+    EXPECT_TRUE(has("CBComm=1"));    // absent: the file's default
+    EXPECT_TRUE(has("EChName1="));
+}
+
+TEST_F(ParamCommands, ShowOfAMissingFileFails) {
+    Outcome r = runCli({"show", dir + "/none"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "文件" + dir + "/none.ini不存在!\n");
+    EXPECT_EQ(runCli({"show"}).code, 2);
+}
+
+}  // namespace
+}  // namespace tq
