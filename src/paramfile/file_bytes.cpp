@@ -94,6 +94,9 @@ bool replaceFile(const std::string& chosen, std::string_view bytes) {
     if (raw < 0) return false;
     Fd fd(raw);
 
+    if (exists && ::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
+        // Only a privileged user can give the file back to its owner; the save goes on.
+    }
     bool ok = writeAll(fd.get(), bytes) && (!exists || ::fchmod(fd.get(), old.st_mode & 07777) == 0) &&
               ::fsync(fd.get()) == 0;
     ok = fd.close() && ok;
