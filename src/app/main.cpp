@@ -1,12 +1,28 @@
-#include <QApplication>
-#include <QMainWindow>
+#include <string>
+#include <vector>
 
+#include "app/app_session.h"
+#include "app/guarded_application.h"
+#include "app/qt_text.h"
+#include "app/screenshots.h"
 #include "cli/cli.h"
 
 int main(int argc, char** argv) {
-    if (auto code = tq::cli::run({argv + 1, argv + argc})) return *code;
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.show();
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const bool screenshots = !args.empty() && args[0] == "--screenshot";
+    if (!screenshots)
+        if (auto code = tq::cli::run(args)) return *code;
+
+    tq::app::GuardedApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(tq::app::qs("TQ350写频软件"));
+    if (screenshots) {
+        if (args.size() != 2) {
+            std::fprintf(stderr, "usage: tq350 --screenshot DIR\n");
+            return 2;
+        }
+        return tq::app::writeScreenshots(QString::fromLocal8Bit(args[1].c_str()));
+    }
+    tq::app::AppSession session;  // the progress notice is created hidden with the window
+    session.window().show();
     return app.exec();
 }

@@ -1,0 +1,33 @@
+#pragma once
+// Everything the window program holds for its run: the settings, the program-wide state, the
+// main window, the progress notice and the Shell over them. The operations are wired here.
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/qt_shell.h"
+#include "app/write_data_form.h"
+#include "settings/app_state.h"
+#include "settings/settings_model.h"
+
+namespace tq::app {
+
+class AppSession {
+public:
+    AppSession();
+    ~AppSession();
+
+    SettingsModel& model() { return model_; }
+    AppState& state() { return state_; }
+    MainWindow& window() { return *window_; }
+    WriteDataForm& notice() { return *notice_; }
+    QtShell& shell() { return *shell_; }
+
+private:
+    SettingsModel model_;
+    AppState state_;
+    std::unique_ptr<MainWindow> window_;
+    WriteDataForm* notice_;  // owned by the window
+    std::unique_ptr<QtShell> shell_;
+};
+
+}  // namespace tq::app

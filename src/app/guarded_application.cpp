@@ -1,0 +1,20 @@
+#include "app/guarded_application.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+namespace tq::app {
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        QMessageBox::critical(activeWindow(), applicationDisplayName(), QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        QMessageBox::critical(activeWindow(), applicationDisplayName(), QStringLiteral("Unknown exception"));
+    }
+    return false;
+}
+
+}  // namespace tq::app

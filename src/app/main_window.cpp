@@ -1,0 +1,213 @@
+#include "app/main_window.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <string_view>
+
+#include "app/clickable_label.h"
+#include "app/help_form.h"
+#include "app/page_builder.h"
+#include "app/qt_text.h"
+#include "app/radio_picture.h"
+#include "app/setting_binder.h"
+#include "app/version_form.h"
+#include "app/window_placement.h"
+#include "settings/column_switch.h"
+#include "settings/grid_titles.h"
+#include "settings/presets.h"
+
+namespace tq::app {
+namespace {
+
+struct CommandButton {
+    std::string_view name, caption, hint;
+    bool enabledAtStart;
+};
+
+constexpr CommandButton kCommands[] = {
+    {"BReadv", "&R读取数据", "", true},    {"BWritev", "&W写入数据", "", true},
+    {"Bwritefile", "&S数据存盘", "", true}, {"Breadfile", "&O文件读取", "", true},
+    {"Button5", "&U软件更新", "", true},    {"B_FACEBMP", "&F开机图片", "", true},
+    {"B_OFFBMP", "&T关机图片", "", true},   {"B_GRDBMP", "&L壁纸图片", "", true},
+    {"B_DHZK", "&D字库下载", "", false},    {"B_About", "&A版本信息", "", false},
+    {"B_Help", "&H 帮  助 ", "帮助信息", true}, {"BExit", "&E退出程序", "", true},
+};
+// Opened by the unlock of the test page.
+constexpr std::string_view kUnlockedButtons[] = {"B_DHZK", "B_About"};
+
+struct StatusPanel {
+    int width;
+    std::string_view startText;
+};
+constexpr StatusPanel kPanels[] = {{310, "终端写频软件"}, {230, " "}, {100, ""}};
+
+struct TimerDef {
+    int interval;
+    bool running;
+};
+constexpr TimerDef kTimers[] = {{10000, true}, {5000, false}, {1000, false}, {5000, false}};
+
+constexpr int kTestTab = static_cast<int>(Page::Test);
+
+}  // namespace
+
+MainWindow::MainWindow(SettingsModel& model, AppState& state)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
+      model_(model), state_(state) {
+    setObjectName("TMainForm");
+    setWindowTitle(qs("终端写频软件 V2.31"));
+    fillGridTitles(model_);
+
+    binder_ = new SettingBinder(model_, this);
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 0);
+    layout->setSpacing(4);
+
+    pages_ = new QTabWidget(central);
+    pages_->setObjectName("PageControl1");
+    PageBuilder builder(*binder_, [this](const std::string& label) { switchColumn(model_, label); });
+    for (const PageLayout& page : mainPages()) pages_->addTab(builder.build(page, pages_), qs(page.title));
+    pages_->setTabVisible(kTestTab, false);
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!programPageChange_ && hooks_.pageChangedByUser) hooks_.pageChangedByUser(static_cast<Page>(index));
+    });
+    layout->addWidget(pages_, 1);
+    layout->addWidget(buildCommandColumn(central));
+    setCentralWidget(central);
+
+    buildStatusBar();
+    buildTimers();
+
+    onClick("Button6", [this] { applyPreset(model_, Preset::AllMenus); });
+    onClick("Button7", [this] { applyPreset(model_, Preset::CommonMenus); });
+    onClick("Button14", [this] { applyPreset(model_, Preset::NoMenus); });
+    onClick("Button10", [this] { applyTimeDefaults(model_); });
+    onClick("B_Help", [this] { HelpForm::show(this); });
+    onClick("B_About", [this] { VersionForm::show(this); });
+    onClick("BExit", [this] {
+        if (hooks_.beforeExit) hooks_.beforeExit();
+        close();
+    });
+
+    setFixedSize(867, 540);
+    centreOnScreen(*this);
+}
+
+MainWindow::~MainWindow() = default;
+
+QWidget* MainWindow::buildCommandColumn(QWidget* parent) {
+    auto* column = new QWidget(parent);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+
+    auto* picture = new ClickableLabel(column);
+    picture->setObjectName("Image1");
+    picture->setPixmap(radioPicture(60));
+    picture->setAlignment(Qt::AlignCenter);
+    connect(picture, &ClickableLabel::doubleClicked, this, [this] {
+        if (hooks_.pictureDoubleClicked) hooks_.pictureDoubleClicked();
+    });
+    layout->addWidget(picture);
+
+    auto* portLabel = new QLabel(qs("串口选择"), column);
+    portLabel->setObjectName("Label_Comm");
+    layout->addWidget(portLabel);
+    if (const SettingDef* port = model_.find("CBComm")) layout->addWidget(binder_->create(*port, column));
+    layout->addSpacing(6);
+
+    for (const CommandButton& c : kCommands) {
+        auto* b = new QPushButton(qs(c.caption), column);
+        b->setObjectName(qs(c.name));
+        b->setToolTip(qs(c.hint));
+        b->setEnabled(c.enabledAtStart);
+        b->setAutoDefault(false);
+        layout->addWidget(b);
+    }
+    layout->addStretch();
+    column->setFixedWidth(98);
+    return column;
+}
+
+void MainWindow::buildStatusBar() {
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName("StatusBar");
+    bar->setSizeGripEnabled(false);
+    for (int i = 0; i < 3; ++i) {
+        panels_[i] = new QLabel(qs(kPanels[i].startText), bar);
+        panels_[i]->setObjectName(QString("StatusPanel%1").arg(i));
+        panels_[i]->setFixedWidth(kPanels[i].width);
+        panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        bar->addWidget(panels_[i]);
+    }
+    setStatusBar(bar);
+}
+
+void MainWindow::buildTimers() {
+    for (int i = 0; i < 4; ++i) {
+        timers_[i] = new QTimer(this);
+        timers_[i]->setObjectName(QString("Timer%1").arg(i + 1));
+        timers_[i]->setInterval(kTimers[i].interval);
+        if (kTimers[i].running) timers_[i]->start();
+    }
+}
+
+QAbstractButton* MainWindow::button(const std::string& name) const {
+    return findChild<QAbstractButton*>(qs(name));
+}
+
+void MainWindow::onClick(const std::string& name, std::function<void()> handler) {
+    if (QAbstractButton* b = button(name))
+        connect(b, &QAbstractButton::clicked, this, [h = std::move(handler)] { h(); });
+}
+
+Page MainWindow::activePage() const { return static_cast<Page>(pages_->currentIndex()); }
+
+void MainWindow::setActivePage(Page page) {
+    programPageChange_ = true;
+    pages_->setCurrentIndex(static_cast<int>(page));
+    programPageChange_ = false;
+}
+
+bool MainWindow::testTabVisible() const { return pages_->isTabVisible(kTestTab); }
+
+void MainWindow::setTestTabVisible(bool visible) {
+    programPageChange_ = true;  // hiding the current tab moves to another page by itself
+    pages_->setTabVisible(kTestTab, visible);
+    programPageChange_ = false;
+    for (std::string_view name : kUnlockedButtons)
+        if (QAbstractButton* b = button(std::string(name))) b->setEnabled(visible);
+}
+
+void MainWindow::setStatus(int panel, const QString& text) {
+    if (panel >= 0 && panel < 3) panels_[panel]->setText(text);
+}
+
+QString MainWindow::status(int panel) const {
+    return panel >= 0 && panel < 3 ? panels_[panel]->text() : QString();
+}
+
+QTimer* MainWindow::timer(int number) const {
+    return number >= 1 && number <= 4 ? timers_[number - 1] : nullptr;
+}
+
+void MainWindow::setFieldExitHandler(std::function<bool(const std::string& name)> handler) {
+    binder_->setFieldExitHandler(std::move(handler));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (hooks_.closing) hooks_.closing();
+    event->accept();
+}
+
+}  // namespace tq::app

@@ -1,0 +1,75 @@
+#pragma once
+// The main window: the seven pages built from the layout tables, the command buttons, the
+// port choice, the picture, the status bar and the four timers.
+#include <QMainWindow>
+
+#include <functional>
+#include <string>
+
+#include "settings/app_state.h"
+#include "settings/settings_model.h"
+#include "shell/shell.h"
+
+class QAbstractButton;
+class QLabel;
+class QTabWidget;
+class QTimer;
+
+namespace tq::app {
+
+class SettingBinder;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // The actions that talk to the terminal are attached here; unset hooks do nothing.
+    struct Hooks {
+        std::function<void(Page)> pageChangedByUser;  // PageControl1, by the person only
+        std::function<void()> pictureDoubleClicked;   // Image1
+        std::function<void()> beforeExit;             // BExit, before the window closes
+        std::function<void()> closing;                // the window closes, by any means
+    };
+
+    MainWindow(SettingsModel& model, AppState& state);
+    ~MainWindow() override;
+
+    Hooks& hooks() { return hooks_; }
+    SettingsModel& model() { return model_; }
+    AppState& state() { return state_; }
+
+    // A command button by its name (BReadv, B_TXMD, Button6, ...); nullptr if there is none.
+    QAbstractButton* button(const std::string& name) const;
+    // Runs handler when the named button is clicked.
+    void onClick(const std::string& name, std::function<void()> handler);
+
+    Page activePage() const;
+    void setActivePage(Page page);  // by the program: no page-change action
+    bool testTabVisible() const;
+    // Showing the test tab also enables the buttons that the unlock opens.
+    void setTestTabVisible(bool visible);
+
+    void setStatus(int panel, const QString& text);
+    QString status(int panel) const;
+    QTimer* timer(int number) const;  // Timer1 .. Timer4
+
+    void setFieldExitHandler(std::function<bool(const std::string& name)> handler);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* buildCommandColumn(QWidget* parent);
+    void buildStatusBar();
+    void buildTimers();
+
+    SettingsModel& model_;
+    AppState& state_;
+    Hooks hooks_;
+    SettingBinder* binder_;
+    QTabWidget* pages_;
+    QLabel* panels_[3] = {};
+    QTimer* timers_[4] = {};
+    bool programPageChange_ = false;
+};
+
+}  // namespace tq::app

@@ -1,0 +1,226 @@
+#include "app/page_builder.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+
+#include "app/clickable_label.h"
+#include "app/qt_text.h"
+#include "app/setting_binder.h"
+
+namespace tq::app {
+namespace {
+
+constexpr int kGap = 4;
+constexpr int kTableRowHeight = 22;
+
+// Room for the most a text field may hold: digits are narrow, other text may be Chinese.
+int textWidth(const QWidget& w, const SettingDef& def, int maxBytes) {
+    const QFontMetrics fm = w.fontMetrics();
+    const int bytes = std::min(def.maxBytes, maxBytes);
+    const int width = def.typing == Typing::Any ? fm.horizontalAdvance(qs("中")) * ((bytes + 1) / 2)
+                                                : fm.horizontalAdvance(QString(bytes, '0'));
+    return width + 8;
+}
+
+QWidget* stepButtons(const LayoutCell& cell, QWidget* parent) {
+    auto* pair = new QWidget(parent);
+    pair->setObjectName(qs(cell.name));
+    auto* layout = new QVBoxLayout(pair);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
+        auto* b = new QToolButton(pair);
+        b->setArrowType(arrow);
+        b->setFixedSize(18, 11);
+        layout->addWidget(b);
+    }
+    return pair;
+}
+
+// A value control that should take the free width of its row.
+bool grows(const QWidget* w) {
+    return w->inherits("QLineEdit") || w->inherits("QComboBox") || w->inherits("QSlider") ||
+           w->inherits("QAbstractScrollArea");
+}
+
+}  // namespace
+
+PageBuilder::PageBuilder(SettingBinder& binder, std::function<void(const std::string&)> onColumnSwitch)
+    : binder_(binder), onColumnSwitch_(std::move(onColumnSwitch)) {}
+
+QWidget* PageBuilder::build(const PageLayout& page, QWidget* parent) {
+    auto* widget = new QWidget(parent);
+    widget->setObjectName(qs(page.name));
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(2, 2, 2, 2);
+    if (!page.inner.empty()) {
+        auto* tabs = new QTabWidget(widget);
+        tabs->setObjectName(qs(page.innerName));
+        for (const PageLayout& inner : page.inner) tabs->addTab(build(inner, tabs), qs(inner.title));
+        layout->addWidget(tabs);
+        return widget;
+    }
+    // Pages may scroll down, never sideways.
+    auto* scroll = new QScrollArea(widget);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(buildContent(page, scroll));
+    layout->addWidget(scroll);
+    return widget;
+}
+
+QWidget* PageBuilder::buildContent(const PageLayout& page, QWidget* parent) {
+    auto* content = new QWidget(parent);
+    auto* bands = new QVBoxLayout(content);
+    bands->setContentsMargins(0, 0, 0, 0);
+    bands->setSpacing(kGap);
+    std::map<int, std::map<int, QVBoxLayout*>> columns;
+    std::map<int, QHBoxLayout*> bandRows;
+    for (const LayoutBlock& block : page.blocks) {
+        QHBoxLayout*& band = bandRows[block.band];
+        if (!band) {
+            band = new QHBoxLayout;
+            band->setSpacing(kGap);
+            bands->addLayout(band);
+        }
+        QVBoxLayout*& column = columns[block.band][block.column];
+        if (!column) {
+            column = new QVBoxLayout;
+            column->setSpacing(kGap);
+            band->addLayout(column, 1);
+        }
+        column->addWidget(buildBlock(block, content));
+    }
+    for (auto& [band, cols] : columns)
+        for (auto& [index, column] : cols) column->addStretch();
+    bands->addStretch();
+    return content;
+}
+
+QWidget* PageBuilder::buildBlock(const LayoutBlock& block, QWidget* parent) {
+    const bool table = block.style == BlockStyle::Table;
+    QWidget* box = block.title.empty() ? new QWidget(parent) : new QGroupBox(qs(block.title), parent);
+    auto* grid = new QGridLayout(box);
+    if (block.title.empty()) grid->setContentsMargins(2, 2, 2, 2);
+    else grid->setContentsMargins(6, 4, 6, 6);
+    grid->setHorizontalSpacing(table ? 2 : kGap);
+    grid->setVerticalSpacing(table ? 1 : 3);
+
+    int row = 0;
+    if (table) {
+        int col = 1;
+        for (const LayoutCell& head : block.heads) {
+            QWidget* w = buildCell(head, box, true, block.gridHeight);
+            if (auto* label = qobject_cast<QLabel*>(w); label && head.columnSwitch) {
+                // Flag captions wrap to keep the check box columns narrow, at two characters.
+                label->setWordWrap(true);
+                label->setAlignment(Qt::AlignCenter);
+                label->setMinimumWidth(label->fontMetrics().horizontalAdvance(qs("模拟")) + 2);
+            }
+            grid->addWidget(w, 0, col++, Qt::AlignCenter | Qt::AlignBottom);
+        }
+        row = 1;
+    }
+    for (const LayoutRow& r : block.rows) {
+        if (block.style == BlockStyle::Flow) {
+            auto* line = new QHBoxLayout;
+            line->setSpacing(kGap);
+            if (!r.caption.empty()) line->addWidget(new QLabel(qs(r.caption), box));
+            for (const LayoutCell& cell : r.cells) line->addWidget(buildCell(cell, box, false, block.gridHeight));
+            line->addStretch();
+            grid->addLayout(line, row++, 0);
+            continue;
+        }
+        if (!r.caption.empty()) grid->addWidget(new QLabel(qs(r.caption), box), row, 0);
+        if (table) {
+            int col = 1;
+            for (const LayoutCell& cell : r.cells) {
+                QWidget* w = buildCell(cell, box, true, block.gridHeight);
+                w->setFixedHeight(kTableRowHeight);
+                grid->addWidget(w, row, col++);
+            }
+            ++row;
+            continue;
+        }
+        // Form: a lone grid or memo takes the whole width; a switch or button without caption
+        // stands in the caption column; the rest share column 1.
+        std::size_t first = 0;
+        std::vector<QWidget*> widgets;
+        for (const LayoutCell& cell : r.cells) widgets.push_back(buildCell(cell, box, false, block.gridHeight));
+        if (r.caption.empty() && widgets.size() == 1 && widgets[0]->inherits("QAbstractScrollArea")) {
+            grid->addWidget(widgets[0], row++, 0, 1, 2);
+            continue;
+        }
+        if (r.caption.empty() && (widgets[0]->inherits("QAbstractButton"))) {
+            grid->addWidget(widgets[0], row, 0);
+            first = 1;
+        }
+        auto* line = new QHBoxLayout;
+        line->setSpacing(kGap);
+        bool stretched = false;
+        for (std::size_t i = first; i < widgets.size(); ++i) {
+            const bool g = grows(widgets[i]);
+            line->addWidget(widgets[i], g ? 1 : 0);
+            stretched = stretched || g;
+        }
+        if (!stretched) line->addStretch();
+        grid->addLayout(line, row++, 1);
+    }
+    // Tables keep their columns together at the left; forms let the value column grow.
+    grid->setColumnStretch(table ? grid->columnCount() : 1, 1);
+    return box;
+}
+
+QWidget* PageBuilder::buildCell(const LayoutCell& cell, QWidget* parent, bool bare, int gridHeight) {
+    switch (cell.type) {
+        case CellType::Setting: {
+            const SettingDef* def = binder_.model().find(cell.name);
+            if (!def) {
+                qWarning("layout names an unknown setting %s", cell.name.c_str());
+                return new QLabel(parent);
+            }
+            QWidget* w = binder_.create(*def, parent, bare);
+            if (def->kind == Kind::Text && def->maxBytes > 0) {
+                if (bare) w->setFixedWidth(textWidth(*w, *def, 16));
+                else w->setMinimumWidth(textWidth(*w, *def, 10));
+            }
+            if (def->kind == Kind::Grid || def->kind == Kind::Memo)
+                w->setFixedHeight(def->kind == Kind::Grid ? gridHeight : 56);
+            return w;
+        }
+        case CellType::Button: {
+            auto* b = new QPushButton(qs(cell.text), parent);
+            b->setObjectName(qs(cell.name));
+            b->setToolTip(qs(cell.hint));
+            b->setAutoDefault(false);
+            return b;
+        }
+        case CellType::Label: {
+            auto* label = new ClickableLabel(qs(cell.text), parent);
+            if (!cell.name.empty()) label->setObjectName(qs(cell.name));
+            QString hint = qs(cell.hint);
+            if (!cell.hintOf.empty())
+                if (const SettingDef* d = binder_.model().find(cell.hintOf)) hint = qs(d->hint);
+            label->setToolTip(hint);
+            if (cell.columnSwitch) {
+                QObject::connect(label, &ClickableLabel::doubleClicked, label,
+                                 [this, name = cell.name] { onColumnSwitch_(name); });
+            }
+            return label;
+        }
+        case CellType::StepButtons: return stepButtons(cell, parent);
+    }
+    return new QWidget(parent);
+}
+
+}  // namespace tq::app

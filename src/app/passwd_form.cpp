@@ -1,0 +1,57 @@
+#include "app/passwd_form.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/qt_text.h"
+#include "app/window_placement.h"
+
+namespace tq::app {
+
+PasswdForm::PasswdForm(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName("TPasswdForm");
+    setWindowTitle(qs("密码输入"));
+
+    auto* label = new QLabel(qs("请输入密码:"), this);
+    label->setObjectName("Label1");
+    edit_ = new QLineEdit(this);
+    edit_->setObjectName("Epwd");
+    edit_->setEchoMode(QLineEdit::Password);
+    auto* ok = new QPushButton(qs("确定"), this);
+    ok->setObjectName("Button1");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(qs("取消"), this);
+    cancel->setObjectName("Button2");
+    cancel->setAutoDefault(false);
+
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(edit_);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    edit_->setMinimumWidth(220);
+    edit_->setFocus();
+}
+
+std::string PasswdForm::word() const { return utf8(edit_->text()); }
+
+std::optional<std::string> PasswdForm::ask(QWidget* owner) {
+    PasswdForm form(owner);
+    centreOnScreen(form);
+    if (form.exec() != QDialog::Accepted) return std::nullopt;
+    return form.word();
+}
+
+}  // namespace tq::app

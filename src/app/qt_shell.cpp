@@ -1,0 +1,96 @@
+#include "app/qt_shell.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/main_window.h"
+#include "app/passwd_form.h"
+#include "app/qt_text.h"
+#include "app/write_data_form.h"
+
+namespace tq::app {
+namespace {
+
+QMessageBox::Icon boxIcon(Icon icon) {
+    switch (icon) {
+        case Icon::Error: return QMessageBox::Critical;
+        case Icon::Information: return QMessageBox::Information;
+        case Icon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+std::optional<std::string> chosen(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    return QFile::encodeName(path).toStdString();  // the file system's own bytes
+}
+
+}  // namespace
+
+QString qtFileFilter(std::string_view filter) {
+    const QStringList parts = qs(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        const QString patterns = QString(parts[i + 1]).replace(';', ' ');
+        // Qt reads the patterns from the parentheses at the end of the description.
+        filters << (description.endsWith(')') ? description : description + " (" + patterns + ")");
+    }
+    return filters.join(";;");
+}
+
+QtShell::QtShell(MainWindow& window, WriteDataForm& notice) : window_(window), notice_(notice) {}
+
+Answer QtShell::message(Icon icon, std::string_view caption, std::string_view text, Buttons buttons) {
+    QMessageBox box(boxIcon(icon), qs(caption), qs(text), QMessageBox::NoButton, &window_);
+    QPushButton* ok = box.addButton(qs("确定"), QMessageBox::AcceptRole);
+    if (buttons == Buttons::OkCancel) box.addButton(qs("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(ok);
+    box.exec();
+    return box.clickedButton() == ok ? Answer::Ok : Answer::Cancel;
+}
+
+void QtShell::setStatus(int panel, std::string_view text) { window_.setStatus(panel, qs(text)); }
+
+void QtShell::progressCaption(std::string_view text) { notice_.setCaption(qs(text)); }
+void QtShell::progressLabel(std::string_view text) { notice_.setLabel(qs(text)); }
+void QtShell::progressSet(int percent) { notice_.setProgress(percent); }
+void QtShell::progressShow() { notice_.showNotice(); }
+void QtShell::progressClose() { notice_.closeNotice(); }
+
+std::optional<std::string> QtShell::openFile(std::string_view filter) {
+    return chosen(QFileDialog::getOpenFileName(&window_, QString(), QString(), qtFileFilter(filter)));
+}
+
+std::optional<std::string> QtShell::saveFile(std::string_view filter) {
+    return chosen(QFileDialog::getSaveFileName(&window_, QString(), QString(), qtFileFilter(filter)));
+}
+
+std::optional<std::string> QtShell::askPassword() { return PasswdForm::ask(&window_); }
+
+Page QtShell::activePage() const { return window_.activePage(); }
+void QtShell::setActivePage(Page page) { window_.setActivePage(page); }
+bool QtShell::testTabVisible() const { return window_.testTabVisible(); }
+void QtShell::setTestTabVisible(bool visible) { window_.setTestTabVisible(visible); }
+
+void QtShell::setTimerRunning(int timer, bool running) {
+    if (QTimer* t = window_.timer(timer)) {
+        if (running) t->start(); else t->stop();
+    }
+}
+
+bool QtShell::timerRunning(int timer) const {
+    const QTimer* t = window_.timer(timer);
+    return t && t->isActive();
+}
+
+void QtShell::dispatchOnePending() {
+    // Repaint and timers, but no clicks: a second operation must not start inside a transfer.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace tq::app

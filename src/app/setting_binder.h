@@ -1,0 +1,54 @@
+#pragma once
+// Creates the widget of a setting from its catalogue entry and keeps the two in step: the model
+// is the truth, the widget a view. User edits go to the model; model changes (from any source)
+// come back through the model's observer. Nothing here knows a particular setting.
+#include <QObject>
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "settings/settings_model.h"
+
+class QWidget;
+
+namespace tq::app {
+
+class SettingBinder : public QObject {
+    Q_OBJECT
+public:
+    SettingBinder(SettingsModel& model, QObject* parent);
+    ~SettingBinder() override;
+
+    // The widget of a setting, bound and showing the model's value. A check box or radio
+    // button shows its caption unless `bare` (a column caption names it instead).
+    QWidget* create(const SettingDef& def, QWidget* parent, bool bare = false);
+    QWidget* widget(const std::string& name) const;
+    SettingsModel& model() { return model_; }
+
+    // Called when a text field loses the focus; true sends the focus back to that field.
+    void setFieldExitHandler(std::function<bool(const std::string& name)> handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Bound {
+        const SettingDef* def;
+        QWidget* widget;
+    };
+    void onModelChange(const std::string& name, Change what);
+    void showValue(const Bound& b);
+    void showGrid(const Bound& b);
+    void scheduleGrid(const std::string& name);
+    void connectEdits(const Bound& b);
+
+    SettingsModel& model_;
+    int observerId_;
+    std::unordered_map<std::string, Bound> bound_;
+    std::unordered_set<std::string> gridsDue_;
+    std::function<bool(const std::string&)> fieldExit_;
+};
+
+}  // namespace tq::app

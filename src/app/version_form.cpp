@@ -1,0 +1,79 @@
+#include "app/version_form.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/qt_text.h"
+#include "app/radio_picture.h"
+#include "app/window_placement.h"
+
+namespace tq::app {
+namespace {
+
+QLabel* navyLabel(QWidget* parent, const char* name, const char* text, int pixels) {
+    auto* label = new QLabel(qs(text), parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPixelSize(pixels);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+VersionForm::VersionForm(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName("TVersion_Form");
+    setWindowTitle(qs("版本信息"));
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName("Panel1");
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(2);
+    auto* picture = new QLabel(frame);
+    picture->setObjectName("ProgramIcon");
+    picture->setPixmap(radioPicture(96));
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->addWidget(picture);
+
+    auto* lines = new QVBoxLayout;
+    lines->addWidget(navyLabel(this, "Label1", "TQ350写频软件", 19));
+    lines->addWidget(navyLabel(this, "Label2", "版 本 号: Ver 2.29", 14));
+    lines->addWidget(navyLabel(this, "Label5", "版本序号：201612290906", 14));
+    lines->addStretch();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(frame);
+    top->addSpacing(12);
+    top->addLayout(lines);
+
+    auto* ok = new QPushButton(qs("&O确定"), this);
+    ok->setObjectName("VersionOk");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(ok);
+    bottom->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void VersionForm::show(QWidget* owner) {
+    VersionForm form(owner);
+    centreOn(form, owner);
+    form.exec();
+}
+
+}  // namespace tq::app
