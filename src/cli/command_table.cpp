@@ -9,6 +9,8 @@ std::span<const Command> commands() {
         {"help", "", "list the commands", &helpCommand},
         {"new", "FILE [--yes]", "write the start-up settings as a parameter file", &newCommand},
         {"show", "FILE", "print the settings a parameter file loads, one key=value per line", &showCommand},
+        {"sim", "[--image FILE] [--version TEXT] [--baud N] [--fault CMD:KIND]...",
+         "serve a simulated terminal on a pseudo-terminal and print its path", &simCommand},
     };
     return table;
 }

@@ -8,5 +8,6 @@ namespace tq::cli {
 int helpCommand(const std::vector<std::string>& args);
 int newCommand(const std::vector<std::string>& args);
 int showCommand(const std::vector<std::string>& args);
+int simCommand(const std::vector<std::string>& args);
 
 }  // namespace tq::cli

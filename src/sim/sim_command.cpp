@@ -1,0 +1,158 @@
+// `tq350 sim`: a simulated terminal on a pseudo-terminal, served until interrupted.
+#include <signal.h>
+
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "sim/pty_host.h"
+
+namespace tq::cli {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tq350 sim [--image FILE] [--save FILE] [--version TEXT] [--baud N]\n"
+    "                 [--fault CMD:KIND[=ARG][@TIMES]]... [--transcript FILE]\n"
+    "  Prints the pseudo-terminal's path, then serves until interrupted (Ctrl-C).\n"
+    "  --image FILE       load the eight sectors from a 32 KiB image file\n"
+    "  --save FILE        write the eight sectors to FILE on exit\n"
+    "  --version TEXT     the version line (default \"TQ350 SIM V2.31\")\n"
+    "  --baud N           pace the line at N baud, 10 bits a byte (default 0: no pacing)\n"
+    "  --fault ...        spoil a command's answer, e.g. GetVersion:silence,\n"
+    "                     R24C00001000:short=4000, W_FLASH:ack-on=2, FL_E7:wrong-ack,\n"
+    "                     W24C_DATA:silence, R24C00001000:disconnect=100, FL_E:delay=500;\n"
+    "                     kinds: silence wrong-ack long-line[=N] wrong-version[=TEXT]\n"
+    "                     short=N ack-on=N disconnect=N delay=MS; @TIMES limits the count\n"
+    "  --transcript FILE  write every byte received to FILE on exit\n"
+    "  Point a port at it: TQ350_COM3=<path> tq350\n";
+
+struct Options {
+    std::optional<std::string> image, save, transcript;
+    sim::Terminal terminal;
+    sim::HostOptions host;
+};
+
+// nullopt (after saying why) when the arguments are wrong.
+std::optional<Options> parse(const std::vector<std::string>& args) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (i + 1 >= args.size()) {
+            std::fprintf(stderr, "tq350 sim: unknown option or missing value: %s\n%s", a.c_str(),
+                         kUsage);
+            return std::nullopt;
+        }
+        const std::string& v = args[++i];
+        if (a == "--image") {
+            o.image = v;
+        } else if (a == "--save") {
+            o.save = v;
+        } else if (a == "--transcript") {
+            o.transcript = v;
+        } else if (a == "--version") {
+            o.terminal.version = v;
+        } else if (a == "--baud") {
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.host.baud);
+            if (ec != std::errc() || end != v.data() + v.size() || o.host.baud < 0) {
+                std::fprintf(stderr, "tq350 sim: not a baud rate: %s\n", v.c_str());
+                return std::nullopt;
+            }
+        } else if (a == "--fault") {
+            auto fault = sim::parseFault(v);
+            if (!fault) {
+                std::fprintf(stderr, "tq350 sim: not a fault: %s\n%s", v.c_str(), kUsage);
+                return std::nullopt;
+            }
+            o.terminal.addFault(*fault);
+        } else {
+            std::fprintf(stderr, "tq350 sim: unknown option: %s\n%s", a.c_str(), kUsage);
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+// Blocks SIGINT and SIGTERM for this thread and the host's, restoring the mask on exit, so
+// that the main thread can wait for them.
+class StopSignals {
+public:
+    StopSignals() {
+        sigemptyset(&set_);
+        sigaddset(&set_, SIGINT);
+        sigaddset(&set_, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &set_, &old_);
+    }
+    ~StopSignals() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+    // True when a stop signal came within the time.
+    bool wait(long ms) {
+        timespec t{ms / 1000, (ms % 1000) * 1'000'000};
+        return sigtimedwait(&set_, nullptr, &t) > 0;
+    }
+
+private:
+    sigset_t set_, old_;
+};
+
+}  // namespace
+
+int simCommand(const std::vector<std::string>& args) {
+    for (const std::string& a : args)
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    auto options = parse(args);
+    if (!options) return 2;
+    std::string error;
+    if (options->image && !options->terminal.memory.load(*options->image, error)) {
+        std::fprintf(stderr, "tq350 sim: %s\n", error.c_str());
+        return 1;
+    }
+
+    StopSignals signals;
+    try {
+        sim::PtyHost host(std::move(options->terminal), options->host);
+        std::printf("%s\n", host.path().c_str());
+        std::fflush(stdout);
+        while (!signals.wait(200)) {
+            if (host.hungUp()) {
+                std::fprintf(stderr, "tq350 sim: line hung up (disconnect fault)\n");
+                break;
+            }
+        }
+        int code = 0;
+        if (options->save) {
+            host.withTerminal([&](sim::Terminal& t) {
+                if (!t.memory.save(*options->save, error)) {
+                    std::fprintf(stderr, "tq350 sim: %s\n", error.c_str());
+                    code = 1;
+                }
+            });
+        }
+        if (options->transcript) {
+            auto bytes = host.transcript();
+            std::ofstream out(*options->transcript, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+            if (!out) {
+                std::fprintf(stderr, "tq350 sim: cannot write %s\n", options->transcript->c_str());
+                code = 1;
+            }
+        }
+        return code;
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "tq350 sim: %s\n", e.what());
+        return 1;
+    }
+}
+
+}  // namespace tq::cli

@@ -1,0 +1,120 @@
+// The simulated terminal's protocol, byte stream in, emits out, without a line in between.
+#include "sim/terminal.h"
+
+#include <gtest/gtest.h>
+
+namespace tq::sim {
+namespace {
+
+using namespace std::string_literals;
+
+// Feeds text one byte at a time (commands may arrive in any pieces) and returns everything
+// the terminal answered.
+std::string feed(Terminal& t, std::string_view bytes) {
+    for (char c : bytes) {
+        auto b = static_cast<std::uint8_t>(c);
+        t.receive({&b, 1});
+    }
+    std::string out;
+    for (const Emit& e : t.takeOutput()) out += e.bytes;
+    return out;
+}
+
+TEST(Terminal, BothHandshakeVariantsGetTheVersionLine) {
+    Terminal t("TQ-TEST");
+    EXPECT_EQ(feed(t, "Q\x91GetVersion\r"), "TQ-TEST\r");
+    EXPECT_EQ(feed(t, "Q\x91\r\x91GetVersion\r"), "TQ-TEST\r");
+    EXPECT_EQ(t.log, (std::vector<std::string>{"Q\x91", "GetVersion", "Q\x91", "\x91GetVersion"}));
+    EXPECT_TRUE(t.awake);
+    EXPECT_EQ(feed(t, "NOSUCH\r"), "");  // ignored, but logged
+    EXPECT_EQ(t.log.back(), "NOSUCH");
+}
+
+TEST(Terminal, WrittenSectorIsStoredOnlyByTheFlashCommand) {
+    Terminal t;
+    std::string data(kSectorBytes, '\0');
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 7);
+    data[0] = '\r';  // data bytes are not commands
+
+    EXPECT_EQ(feed(t, "FL_E5\r"), "5");
+    EXPECT_EQ(feed(t, "W24C00001000\r"), "O");
+    EXPECT_EQ(feed(t, data), "o");
+    EXPECT_EQ(t.memory.sectors[5][0], 0xFF);
+    EXPECT_EQ(feed(t, "W_FLASH\r"), "O");
+    EXPECT_EQ(std::string(t.memory.sectors[5].begin(), t.memory.sectors[5].end()), data);
+    EXPECT_EQ(feed(t, "W_FLASH\r"), "");  // nothing left to store
+
+    EXPECT_EQ(feed(t, "FL_E5\rR24C00001000\r"), "5" + data);
+    EXPECT_EQ(feed(t, "FLUSH\r"), "");
+    EXPECT_EQ(t.flushes, 1);
+}
+
+TEST(Terminal, SectorSelectionEchoesItsNumberButOnlyZeroToSevenExist) {
+    Terminal t;
+    EXPECT_EQ(feed(t, "FL_E9\r"), "9");
+    EXPECT_EQ(feed(t, "R24C00001000\r"), "");
+    EXPECT_EQ(feed(t, "W24C00001000\r"), "");
+    EXPECT_EQ(feed(t, "FL_E\r"), "");
+    EXPECT_EQ(feed(t, "FL_Ex\r"), "");
+}
+
+TEST(Terminal, FaultsSpoilTheirCommandOnly) {
+    struct Case {
+        const char* fault;
+        const char* input;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"FL_E:silence", "FL_E1\r", ""},
+        {"FL_E:wrong-ack", "FL_E1\r", "2"},
+        {"FL_E7:silence", "FL_E6\r", "6"},  // by exact text: sector 7 only
+        {"FL_E7:silence", "FL_E7\r", ""},
+        {"GetVersion:long-line=5", "GetVersion\r", "TQxxx"},
+        {"GetVersion:wrong-version=XY1", "\x91GetVersion\r", "XY1\r"},
+        {"GetVersion:short=2", "GetVersion\r", "TQ"},
+        {"FL_E:ack-on=3", "FL_E4\r", "..4"},
+        {"FL_E:delay=50", "FL_E4\r", "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Terminal t("TQ350");
+        t.addFault(*parseFault(c.fault));
+        EXPECT_EQ(feed(t, c.input), c.answer);
+    }
+}
+
+TEST(Terminal, SilencedCommandHasNoEffectAndCountedFaultsWearOff) {
+    Terminal t;
+    t.addFault(*parseFault("W24C00001000:silence@1"));
+    EXPECT_EQ(feed(t, "FL_E0\rW24C00001000\r"), "0");
+    EXPECT_EQ(feed(t, "FL_E0\r"), "0");  // not swallowed as write data
+    EXPECT_EQ(feed(t, "W24C00001000\r"), "O");
+}
+
+TEST(Terminal, DisconnectSendsItsBytesThenHangsUp) {
+    Terminal t;
+    t.addFault(*parseFault("R24C00001000:disconnect=10"));
+    auto b = "FL_E0\rR24C00001000\r"s;
+    t.receive({reinterpret_cast<const std::uint8_t*>(b.data()), b.size()});
+    auto out = t.takeOutput();
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].bytes.size(), 10u);
+    EXPECT_TRUE(out[1].hangUp);
+    EXPECT_TRUE(t.hungUp());
+    EXPECT_EQ(feed(t, "FL_E0\r"), "");
+}
+
+TEST(Fault, TextsThatDoNotParse) {
+    for (const char* bad : {"", "FL_E", ":silence", "FL_E:", "FL_E:nonsense", "FL_E:short",
+                            "FL_E:short=x", "FL_E:delay=-1", "FL_E:silence@", "FL_E:silence@x"})
+        EXPECT_FALSE(parseFault(bad)) << bad;
+    auto f = parseFault("W_FLASH:ack-on=3@2");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->command, "W_FLASH");
+    EXPECT_EQ(f->kind, FaultKind::AckOnRead);
+    EXPECT_EQ(f->n, 3);
+    EXPECT_EQ(f->times, 2);
+}
+
+}  // namespace
+}  // namespace tq::sim
