@@ -38,7 +38,7 @@ std::optional<Fault> parseFault(std::string_view text) {
     f.command = std::string(text.substr(0, colon));
     std::string_view rest = text.substr(colon + 1);
     if (auto at = rest.rfind('@'); at != std::string_view::npos) {
-        if (!toInt(rest.substr(at + 1), f.times)) return std::nullopt;
+        if (!toInt(rest.substr(at + 1), f.times) || f.times == 0) return std::nullopt;
         rest = rest.substr(0, at);
     }
     std::string_view name = rest, arg;

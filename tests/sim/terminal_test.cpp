@@ -106,7 +106,8 @@ TEST(Terminal, DisconnectSendsItsBytesThenHangsUp) {
 
 TEST(Fault, TextsThatDoNotParse) {
     for (const char* bad : {"", "FL_E", ":silence", "FL_E:", "FL_E:nonsense", "FL_E:short",
-                            "FL_E:short=x", "FL_E:delay=-1", "FL_E:silence@", "FL_E:silence@x"})
+                            "FL_E:short=x", "FL_E:delay=-1", "FL_E:silence@", "FL_E:silence@x",
+                            "FL_E:silence@0"})
         EXPECT_FALSE(parseFault(bad)) << bad;
     auto f = parseFault("W_FLASH:ack-on=3@2");
     ASSERT_TRUE(f);
