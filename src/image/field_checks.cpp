@@ -92,7 +92,8 @@ bool onFieldExit(SettingsModel& model, Shell& shell, std::string_view name,
 
     switch (check->rule) {
         case Rule::Frequency:
-            if (v == 0 || (v >= 300000 && v % 125 == 0)) return false;
+            // Beyond 24 bits the stored code would be another frequency altogether.
+            if (v == 0 || (v >= 300000 && v <= kAllOnes24 && v % 125 == 0)) return false;
             return refuse(kWrongFrequency);
         case Rule::UserNumber:
             return numberInRange(v, 1) ? false : refuse(kUserNumberRange);

@@ -30,6 +30,8 @@ TEST(FieldExit, MessageFocusAndReplacement) {
         {"Efreq5", "0", nullptr, false, "0"},
         {"Efreq5", "299875", kFreq, true, "299875"},  // a multiple of 125, but below 30 MHz
         {"Efreq5", "300000", nullptr, false, "300000"},
+        {"Efreq5", "16777125", nullptr, false, "16777125"},
+        {"Efreq5", "16777250", kFreq, true, "16777250"},  // would be stored as 35
         {"Etxfreq0", "4000130", kFreq, true, "4000130"},
         {"Erxfreq0", "4000250", nullptr, false, "4000250"},
         {"E_txf0", "12", kFreq, true, "12"},
