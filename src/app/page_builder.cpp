@@ -213,8 +213,9 @@ QWidget* PageBuilder::buildCell(const LayoutCell& cell, QWidget* parent, bool ba
                 if (const SettingDef* d = binder_.model().find(cell.hintOf)) hint = qs(d->hint);
             label->setToolTip(hint);
             if (cell.columnSwitch) {
+                // The builder is gone by the time of a click; the handler is copied.
                 QObject::connect(label, &ClickableLabel::doubleClicked, label,
-                                 [this, name = cell.name] { onColumnSwitch_(name); });
+                                 [handler = onColumnSwitch_, name = cell.name] { handler(name); });
             }
             return label;
         }

@@ -248,13 +248,18 @@ void SettingBinder::showGrid(const Bound& b) {
 }
 
 bool SettingBinder::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && fieldExit_) {
+    if (event->type() == QEvent::FocusOut && fieldExit_ && !refocusing_) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Only a move to another control of the window counts as leaving the field.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             auto* field = static_cast<QWidget*>(watched);
             if (fieldExit_(utf8(field->objectName())))
-                QTimer::singleShot(0, field, [field] { field->setFocus(Qt::OtherFocusReason); });
+                QTimer::singleShot(0, field, [this, field] {
+                    // The field the focus had moved to is not being left by the person.
+                    refocusing_ = true;
+                    field->setFocus(Qt::OtherFocusReason);
+                    refocusing_ = false;
+                });
         }
     }
     return QObject::eventFilter(watched, event);

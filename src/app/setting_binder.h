@@ -49,6 +49,7 @@ private:
     std::unordered_map<std::string, Bound> bound_;
     std::unordered_set<std::string> gridsDue_;
     std::function<bool(const std::string&)> fieldExit_;
+    bool refocusing_ = false;
 };
 
 }  // namespace tq::app

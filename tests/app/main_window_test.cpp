@@ -1,0 +1,177 @@
+// The frame of the main window and the rules its controls run.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "app/app_session.h"
+#include "app/qt_text.h"
+#include "qt_app.h"
+#include "settings/catalogue.h"
+#include "settings/column_switch.h"
+
+namespace tq::app {
+namespace {
+
+using testing::child;
+
+class Window : public testing::QtFixture {
+protected:
+    QWidget& win() { return session.window(); }
+    bool enabledWidget(const std::string& name) { return child<QWidget>(win(), name)->isEnabled(); }
+
+    AppSession session;
+};
+
+TEST_F(Window, FrameHasTheCaptionSizeAndPagesInOrder) {
+    EXPECT_EQ(win().windowTitle(), qs("终端写频软件 V2.31"));
+    EXPECT_EQ(win().size(), QSize(867, 540));
+    EXPECT_EQ(win().minimumSize(), win().maximumSize());
+    EXPECT_FALSE(win().windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    auto* pages = child<QTabWidget>(win(), "PageControl1");
+    const std::pair<const char*, const char*> expected[] = {
+        {"TSValue", "基本设置"}, {"TabSheet3", "信道设置"}, {"TSGroup", "组呼设置"}, {"TSMenu", "菜单设置"},
+        {"TabSheet6", "短消息"}, {"TabSheet4", "呼叫记录"}, {"TSTest", "生产调测"}};
+    ASSERT_EQ(pages->count(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(pages->widget(i)->objectName(), expected[i].first);
+        EXPECT_EQ(pages->tabText(i), qs(expected[i].second));
+        EXPECT_EQ(pages->isTabVisible(i), i != 6);
+    }
+    auto* channels = pages->widget(1)->findChild<QTabWidget*>();
+    EXPECT_EQ(channels->widget(0)->objectName(), "TS_CH16");
+    EXPECT_EQ(channels->tabText(1), qs("17-32信道"));
+    auto* groups = pages->widget(2)->findChild<QTabWidget*>();
+    EXPECT_EQ(groups->tabText(0), qs("守候组"));
+    EXPECT_EQ(groups->tabText(1), qs("隐含组"));
+}
+
+TEST_F(Window, CommandButtonsCaptionsAndUnlock) {
+    const std::tuple<const char*, const char*, bool> buttons[] = {
+        {"BReadv", "&R读取数据", true},    {"BWritev", "&W写入数据", true},  {"Bwritefile", "&S数据存盘", true},
+        {"Breadfile", "&O文件读取", true}, {"Button5", "&U软件更新", true},  {"B_FACEBMP", "&F开机图片", true},
+        {"B_OFFBMP", "&T关机图片", true},  {"B_GRDBMP", "&L壁纸图片", true}, {"B_DHZK", "&D字库下载", false},
+        {"B_About", "&A版本信息", false},  {"B_Help", "&H 帮  助 ", true},   {"BExit", "&E退出程序", true}};
+    for (const auto& [name, caption, enabled] : buttons) {
+        auto* b = child<QAbstractButton>(win(), name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_EQ(b->text(), qs(caption)) << name;
+        EXPECT_EQ(b->isEnabled(), enabled) << name;
+    }
+    EXPECT_EQ(child<QAbstractButton>(win(), "B_Help")->toolTip(), qs("帮助信息"));
+
+    session.shell().setTestTabVisible(true);
+    EXPECT_TRUE(session.shell().testTabVisible());
+    EXPECT_TRUE(enabledWidget("B_DHZK"));
+    EXPECT_TRUE(enabledWidget("B_About"));
+}
+
+TEST_F(Window, StatusPanelsAndTimers) {
+    const std::pair<int, const char*> panels[] = {{310, "终端写频软件"}, {230, " "}, {100, ""}};
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = child<QLabel>(win(), "StatusPanel" + std::to_string(i));
+        EXPECT_EQ(panel->width(), panels[i].first);
+        EXPECT_EQ(panel->text(), qs(panels[i].second));
+    }
+    const std::pair<int, bool> timers[] = {{10000, true}, {5000, false}, {1000, false}, {5000, false}};
+    for (int i = 0; i < 4; ++i) {
+        auto* t = child<QTimer>(win(), "Timer" + std::to_string(i + 1));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->interval(), timers[i].first);
+        EXPECT_EQ(t->isActive(), timers[i].second);
+    }
+    // Timer1 drives the banner.
+    auto* banner = child<QTimer>(win(), "Timer1");
+    banner->setInterval(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session.window().status(0) == qs("写频软件中文版"); }));
+}
+
+TEST_F(Window, DoubleClickOnAFlagCaptionSwitchesItsColumn) {
+    auto& model = session.model();
+    // "模拟" of channels 17-32 while CB_A17 is clear: all sixteen set, 1-16 untouched.
+    QTest::mouseDClick(child<QLabel>(win(), "Label139"), Qt::LeftButton);
+    for (int n = 1; n <= 32; ++n) EXPECT_EQ(model.checked(memberName("CB_A", n)), n >= 17) << n;
+    EXPECT_TRUE(child<QCheckBox>(win(), "CB_A32")->isChecked());
+
+    // "声控" of channels 1-16 with the first set and the rest mixed: all cleared.
+    model.setChecked("CB_vox1", true);
+    model.setChecked("CB_vox5", true);
+    QTest::mouseDClick(child<QLabel>(win(), "Label232"), Qt::LeftButton);
+    for (int n = 1; n <= 16; ++n) EXPECT_FALSE(child<QCheckBox>(win(), memberName("CB_vox", n))->isChecked()) << n;
+
+    for (const ColumnSwitch& c : columnSwitches()) {
+        EXPECT_EQ(child<QLabel>(win(), std::string(c.firstLabel))->text(), qs(c.caption));
+        EXPECT_EQ(child<QLabel>(win(), std::string(c.secondLabel))->text(), qs(c.caption));
+    }
+}
+
+TEST_F(Window, MenuPresetsAndDefaultsButton) {
+    child<QAbstractButton>(win(), "Button6")->click();
+    child<QAbstractButton>(win(), "Button7")->click();
+    EXPECT_TRUE(child<QCheckBox>(win(), "CB_Info")->isChecked());
+    for (const char* off : {"CB_BSelect", "TB_SQ", "EPassW", "EStartPwd", "CB_KeyLock", "EKeyLockTime"})
+        EXPECT_FALSE(enabledWidget(off)) << off;
+    EXPECT_TRUE(enabledWidget("CB_PSelect"));
+
+    child<QAbstractButton>(win(), "Button14")->click();
+    for (const char* off : {"CB_PSelect", "TB_RING", "CBGrpRing", "CB_Wallpaper", "CB_DownKey"})
+        EXPECT_FALSE(enabledWidget(off)) << off;
+    EXPECT_FALSE(child<QCheckBox>(win(), "CB_PhoneBook")->isChecked());
+
+    child<QSpinBox>(win(), "TA")->setValue(100);
+    child<QSpinBox>(win(), "NWKP")->setValue(9);
+    child<QAbstractButton>(win(), "Button10")->click();
+    EXPECT_EQ(child<QSpinBox>(win(), "TA")->value(), 60);
+    EXPECT_EQ(child<QSpinBox>(win(), "NWKP")->value(), 2);
+}
+
+TEST_F(Window, OnlyTheUsersPageChangeRunsTheHook) {
+    std::vector<Page> changes;
+    session.window().hooks().pageChangedByUser = [&](Page p) { changes.push_back(p); };
+    session.window().show();
+    auto* tabs = child<QTabWidget>(win(), "PageControl1");
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(3).center());
+    EXPECT_EQ(session.shell().activePage(), Page::Menu);
+    session.shell().setTestTabVisible(true);
+    session.shell().setActivePage(Page::Test);
+    EXPECT_EQ(changes, std::vector<Page>{Page::Menu});
+}
+
+TEST_F(Window, PagesNeverScrollSideways) {
+    session.window().show();
+    session.shell().setTestTabVisible(true);
+    auto* pages = child<QTabWidget>(win(), "PageControl1");
+    int checked = 0;
+    auto check = [&] {
+        QCoreApplication::processEvents();  // a page is laid out once it is shown
+        for (QScrollArea* area : win().findChildren<QScrollArea*>()) {
+            if (!area->isVisible()) continue;
+            ++checked;
+            EXPECT_LE(area->widget()->minimumSizeHint().width(), area->viewport()->width())
+                << utf8(area->parentWidget()->objectName());
+        }
+    };
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        if (auto* inner = pages->widget(i)->findChild<QTabWidget*>()) {
+            for (int j = 0; j < inner->count(); ++j) {
+                inner->setCurrentIndex(j);
+                check();
+            }
+        } else {
+            check();
+        }
+    }
+    EXPECT_EQ(checked, 9);
+}
+
+}  // namespace
+}  // namespace tq::app

@@ -1,0 +1,41 @@
+#pragma once
+// One QApplication for the whole test program, and a typed look-up of a child by its name.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace tq::app::testing {
+
+inline QApplication& qtApp() {
+    static int argc = 1;
+    static char name[] = "app_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// A fixture base: the application exists before any member widget is built.
+struct QtFixture : ::testing::Test {
+    QtFixture() { qtApp(); }
+};
+
+// Types text key by key, any characters (QTest::keyClicks knows only ASCII).
+inline void typeText(QWidget* target, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+template <class T>
+T* child(const QObject& parent, const std::string& name) {
+    return parent.findChild<T*>(QString::fromStdString(name));
+}
+
+}  // namespace tq::app::testing
