@@ -14,8 +14,9 @@ inline QApplication& qtApp() {
     static int argc = 1;
     static char name[] = "app_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: QTest's input devices outlive static destruction order otherwise.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // A fixture base: the application exists before any member widget is built.
