@@ -166,9 +166,9 @@ PageLayout messagesPage() {
 
 PageLayout callRecordsPage() {
     PageLayout p{"TabSheet4", "呼叫记录", {}, {}, {}};
-    p.blocks.push_back({"", 0, 0, BlockStyle::Form, {}, {{"", {set("SGCallOut")}}}, 420});
-    p.blocks.push_back({"", 0, 1, BlockStyle::Form, {}, {{"", {set("SGCallIn")}}}, 420});
-    p.blocks.push_back({"", 0, 2, BlockStyle::Form, {}, {{"", {set("SGNR_Call")}}}, 420});
+    p.blocks.push_back({"", 0, 0, BlockStyle::Form, {}, {{"", {set("SGCallOut")}}}, 205});
+    p.blocks.push_back({"", 0, 1, BlockStyle::Form, {}, {{"", {set("SGNR_Call")}}}, 205});
+    p.blocks.push_back({"", 1, 0, BlockStyle::Form, {}, {{"", {set("SGCallIn")}}}, 205});
     return p;
 }
 
