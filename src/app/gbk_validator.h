@@ -13,7 +13,6 @@ public:
     GbkValidator(int maxBytes, Typing typing, QObject* parent);
     State validate(QString& input, int& pos) const override;
 
-    static bool allowedChar(Typing typing, QChar c);
     static bool fits(int maxBytes, const QString& text);  // within the GBK byte limit
 
 private:

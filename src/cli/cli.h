@@ -6,8 +6,9 @@
 
 namespace tq::cli {
 
-// Runs the command named by args[0] (args exclude the program name). nullopt when args is
-// empty, meaning: no command, start the window. Otherwise the process exit code.
+// Runs the command named by args[0] (args exclude the program name), after the leading
+// options that hold for the whole run ("--port COM3=/dev/ttyUSB0", repeatable). nullopt when
+// no command is left, meaning: start the window. Otherwise the process exit code.
 std::optional<int> run(const std::vector<std::string>& args);
 
 }  // namespace tq::cli

@@ -64,18 +64,6 @@ bool numberInRange(std::int64_t v, std::int64_t lowest) {
 
 }  // namespace
 
-bool acceptsKey(const SettingDef& def, char32_t key) {
-    if (key == U'\b') return true;
-    const bool digit = key >= U'0' && key <= U'9';
-    switch (def.typing) {
-        case Typing::Any: return true;
-        case Typing::Digits: return digit;
-        case Typing::DigitsAndDot: return digit || key == U'.';
-        case Typing::CalledNumber: return digit || key == U'*' || key == U'#';
-    }
-    return false;
-}
-
 bool onFieldExit(SettingsModel& model, Shell& shell, std::string_view name,
                  const std::function<void()>& refocus) {
     const auto check = std::find_if(kExitChecks.begin(), kExitChecks.end(),

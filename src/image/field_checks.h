@@ -4,16 +4,13 @@
 #include <functional>
 #include <string_view>
 
-#include "settings/setting_def.h"
+#include "settings/typing.h"  // acceptsKey, the typing filter
 #include "text/gbk_text.h"
 
 namespace tq {
 
 class SettingsModel;
 class Shell;
-
-// Whether a typed character may reach the field (backspace always may).
-bool acceptsKey(const SettingDef& def, char32_t key);
 
 // The check when the user leaves the field `name`. Shows its message through the shell (caption
 // "错误信息", error icon), applies any replacement text, and returns true when the input focus
