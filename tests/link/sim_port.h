@@ -19,9 +19,9 @@ struct SimPort {
     }
     ~SimPort() { setPortOverride(kPort, ""); }
 
-    void fault(std::string_view spec) {
-        auto f = sim::parseFault(spec);
-        ASSERT_TRUE(f) << spec;
+    void fault(std::string_view description) {
+        auto f = sim::parseFault(description);
+        ASSERT_TRUE(f) << description;
         host.withTerminal([&](sim::Terminal& t) { t.addFault(*f); });
     }
     // Every byte the terminal has received, as text.
