@@ -1,6 +1,5 @@
 #pragma once
 // One setting of the main window, as the catalogue describes it.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,10 +34,8 @@ struct SettingDef {
     std::vector<std::string> columnTitles;  // Grid: row 0 titles of columns 1 onward (UTF-8)
     std::vector<std::string> firstEntry;    // Grid: start-up texts of row 1, columns 1 onward
 
-    // The default a parameter file uses for a key it lacks, where it differs from the start-up
-    // default; filled by the parameter-file key list, not by the catalogue.
-    std::optional<std::string> fileDefaultText;
-    std::optional<int> fileDefaultValue;
+    // The default a parameter file uses for a key it lacks is not here: the file's key list
+    // (paramfile/param_keys) holds it, beside the file's own key order.
 };
 
 }  // namespace tq
