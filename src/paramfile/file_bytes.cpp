@@ -83,11 +83,14 @@ bool replaceFile(const std::string& chosen, std::string_view bytes) {
     bool exists = ::stat(path.c_str(), &old) == 0;
     if (exists && (!S_ISREG(old.st_mode) || ::access(path.c_str(), W_OK) != 0)) return false;
 
-    // A name of our own beside the target; O_EXCL so nobody else's file is touched.
+    // A short name of our own in the target's folder (the target's name plus a suffix could pass
+    // the file-name limit); O_EXCL so nobody else's file is touched.
+    const std::string folder = folderOf(path);
     std::string temp;
     int raw = -1;
     for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
-        temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        temp = (folder == "/" ? "" : folder) + "/.tq350-save-" + std::to_string(::getpid()) + "-" +
+               std::to_string(attempt) + ".tmp";
         raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (raw < 0 && errno != EEXIST) return false;
     }
@@ -106,7 +109,7 @@ bool replaceFile(const std::string& chosen, std::string_view bytes) {
         return false;
     }
     // Make the rename itself durable; a folder that cannot be synced is no failure of the save.
-    Fd dir(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
     return true;
 }

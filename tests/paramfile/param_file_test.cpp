@@ -270,6 +270,13 @@ TEST_F(ParamFileTest, ALongPathIsKeptWhole) {
     SettingsModel loaded;
     ASSERT_EQ(load(loaded, path), FileOutcome::Done);
     EXPECT_EQ(loaded.value("TA"), 90);
+
+    // A file name close to the system's limit still saves, new and over an old file.
+    const std::string longName = at(std::string(248, 'n') + ".ini");
+    ASSERT_EQ(save(saved, longName), FileOutcome::Done);
+    shell.answers.push_back(Answer::Ok);
+    ASSERT_EQ(save(saved, longName), FileOutcome::Done);
+    EXPECT_TRUE(fs::is_regular_file(longName));
 }
 
 TEST_F(ParamFileTest, CancelledOrMissingFilesChangeNothing) {
