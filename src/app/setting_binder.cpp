@@ -191,7 +191,11 @@ void SettingBinder::showValue(const Bound& b) {
         case Kind::Text: {
             auto* edit = static_cast<QLineEdit*>(b.widget);
             const QString text = fromGbk(model_.text(name));
-            if (edit->text() != text) edit->setText(text);
+            if (edit->text() != text) {
+                if (auto* rules = edit->findChild<GbkValidator*>({}, Qt::FindDirectChildrenOnly))
+                    rules->expect(text);
+                edit->setText(text);
+            }
             break;
         }
         case Kind::Spin: {

@@ -105,24 +105,31 @@ TEST_F(Binding, UserEditsReachTheModel) {
 TEST_F(Binding, TypingHonoursFilterAndGbkByteLimit) {
     struct Case {
         const char* field;
+        const char* start;  // put in by the program
         const char* typed;
         const char* kept;
     };
     const Case cases[] = {
-        {"Efreq2", "12a3.4", "1234"},                      // digits only
-        {"E_CTCSS", "15a0.1", "150.1"},                    // digits and dot
-        {"ECalledID", "#6*9x", "#6*9"},                    // dialling keys
-        {"E_CC3", "123", "12"},                            // two bytes
-        {"EChName2", "一二三四五六七八九", "一二三四五六七八"},  // 16 bytes are 8 Chinese characters
-        {"EStartPwd", "abc一二三四", "abc一二"},             // a third character would make 9 of 8 bytes
+        {"Efreq2", "", "12a3.4", "1234"},                      // digits only
+        {"E_CTCSS", "", "15a0.1", "150.1"},                    // digits and dot
+        {"ECalledID", "", "#6*9x", "#6*9"},                    // dialling keys
+        {"E_CC3", "", "123", "12"},                            // two bytes
+        {"EChName2", "", "一二三四五六七八九", "一二三四五六七八"},  // 16 bytes are 8 Chinese characters
+        {"EStartPwd", "", "abc一二三四", "abc一二"},             // a third character would make 9 of 8 bytes
+        // A text the program put in against the rules stays, and typing still obeys them.
+        {"Efreq3", "40x012", "9z", "40x0129"},
+        {"E_username", "一二三四五六七八九", "a", "一二三四五六七八九"},  // 18 of 16 bytes already
     };
     for (const Case& c : cases) {
+        model.setText(c.field, gbk(c.start));
         auto* edit = child<QLineEdit>(window, c.field);
-        edit->clear();
         testing::typeText(edit, qs(c.typed));
         EXPECT_EQ(utf8(edit->text()), c.kept) << c.field;
         EXPECT_EQ(toUtf8(model.text(c.field)), c.kept) << c.field;
     }
+    // An over-long text can be shortened a character at a time.
+    QTest::keyClick(child<QLineEdit>(window, "E_username"), Qt::Key_Backspace);
+    EXPECT_EQ(toUtf8(model.text("E_username")), "一二三四五六七八");
 }
 
 TEST_F(Binding, ModelChangesShowInTheWidgets) {
