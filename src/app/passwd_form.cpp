@@ -22,6 +22,8 @@ PasswdForm::PasswdForm(QWidget* owner)
     edit_ = new QLineEdit(this);
     edit_->setObjectName("Epwd");
     edit_->setEchoMode(QLineEdit::Password);
+    // The style's own mask is a bullet; this dialog masks with '*'.
+    edit_->setStyleSheet("lineedit-password-character: 42");
     auto* ok = new QPushButton(qs("确定"), this);
     ok->setObjectName("Button1");
     ok->setDefault(true);

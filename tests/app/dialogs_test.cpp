@@ -33,6 +33,7 @@ protected:
             auto* edit = child<QLineEdit>(*dialog, "Epwd");
             EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
             testing::typeText(edit, qs(typed));
+            EXPECT_EQ(edit->displayText(), QString(edit->text().size(), '*'));
             QTest::keyClick(edit, key);
         });
         return PasswdForm::ask(nullptr);
