@@ -4,6 +4,8 @@
 
 #include <exception>
 
+#include "app/qt_text.h"
+
 namespace tq::app {
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
@@ -16,5 +18,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     }
     return false;
 }
+
+void setApplicationTitle() { QCoreApplication::setApplicationName(qs("TQ350写频软件")); }
 
 }  // namespace tq::app

@@ -3,7 +3,6 @@
 
 #include "app/app_session.h"
 #include "app/guarded_application.h"
-#include "app/qt_text.h"
 #include "app/screenshots.h"
 #include "cli/cli.h"
 
@@ -14,7 +13,7 @@ int main(int argc, char** argv) {
         if (auto code = tq::cli::run(args)) return *code;
 
     tq::app::GuardedApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(tq::app::qs("TQ350写频软件"));
+    tq::app::setApplicationTitle();
     if (screenshots) {
         if (args.size() != 2) {
             std::fprintf(stderr, "usage: tq350 --screenshot DIR\n");

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_session.h"
+#include "app/guarded_application.h"
 #include "app/qt_text.h"
 #include "qt_app.h"
 #include "settings/catalogue.h"
@@ -35,6 +36,14 @@ TEST_F(Window, FrameHasTheCaptionSizeAndPagesInOrder) {
     EXPECT_EQ(win().size(), QSize(867, 540));
     EXPECT_EQ(win().minimumSize(), win().maximumSize());
     EXPECT_FALSE(win().windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    // The program's title names it to the desktop but is never appended to the captions,
+    // as Qt does with a display name of its own.
+    setApplicationTitle();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), qs("TQ350写频软件"));
+    QCoreApplication::setApplicationName("renamed");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "renamed");
+    QCoreApplication::setApplicationName("app_tests");
 
     auto* pages = child<QTabWidget>(win(), "PageControl1");
     const std::pair<const char*, const char*> expected[] = {
