@@ -97,7 +97,7 @@ QWidget* PageBuilder::buildContent(const PageLayout& page, QWidget* parent) {
         if (!column) {
             column = new QVBoxLayout;
             column->setSpacing(kGap);
-            band->addLayout(column, 1);
+            band->addLayout(column, block.stretch);
         }
         column->addWidget(buildBlock(block, content));
     }

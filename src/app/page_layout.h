@@ -42,6 +42,7 @@ struct LayoutBlock {
     std::vector<LayoutCell> heads;  // Table: captions of columns 1 onward
     std::vector<LayoutRow> rows;
     int gridHeight = 150;  // height of a grid setting in this block
+    int stretch = 1;       // the share of the band's width its column takes (first block's)
 };
 
 struct PageLayout {

@@ -80,13 +80,14 @@ PageLayout valuePage() {
     p.blocks.push_back({"功能选项", 0, 2, BlockStyle::Form, {},
                         {{"", {set("PABX_Call")}}, captioned("PSTN_L"), {"", {set("Dead")}},
                          {"", {set("CB_PTTSound")}}, captioned("CB_Seperate"), captioned("CB_SMess")}, 150});
+    // The phone book takes the wider share, so its hint row reads in full.
     p.blocks.push_back({"用户信息", 1, 0, BlockStyle::Form, {},
                         {captioned("Euser_id"),
                          captioned({set("IndStart"), label("--"), set("IndEnd")}),
                          captioned({set("GrpStart"), label("--"), set("GrpEnd")}),
-                         captioned("E_start"), captioned("E_username")}, 150});
+                         captioned("E_start"), captioned("E_username")}, 150, 2});
     p.blocks.push_back({"电话号码本", 1, 1, BlockStyle::Form, {},
-                        {captioned("E_alarm"), {"", {set("SGPhoneBook")}}}, 150});
+                        {captioned("E_alarm"), {"", {set("SGPhoneBook")}}}, 150, 3});
     return p;
 }
 
@@ -133,8 +134,9 @@ PageLayout menuPage() {
         {"CB_RightKeyS", "CB_RightKey"}, {"CB_DownKeyS", "CB_DownKey"},
         {"CB_WallpaperS", "CB_Wallpaper"},
     };
-    LayoutBlock left{"", 0, 0, BlockStyle::Form, {}, {}, 150};
-    LayoutBlock right{"", 0, 1, BlockStyle::Form, {}, {}, 150};
+    // The left column is the wider, so the 32 characters of the call password show in full.
+    LayoutBlock left{"", 0, 0, BlockStyle::Form, {}, {}, 150, 3};
+    LayoutBlock right{"", 0, 1, BlockStyle::Form, {}, {}, 150, 2};
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         LayoutRow row;
         for (std::string_view name : kRows[i]) row.cells.push_back(set(std::string(name)));

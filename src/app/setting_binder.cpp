@@ -10,8 +10,13 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <algorithm>
+#include <unordered_map>
 
 #include "app/gbk_validator.h"
 #include "app/qt_text.h"
@@ -25,6 +30,17 @@ GbkText editorToMemo(const QString& text) {
     QString crlf = text;
     crlf.replace("\r\n", "\n").replace('\n', "\r\n");
     return toGbkText(crlf);
+}
+
+// The width of the widest item of a list, measured once per shared list, not per box.
+int widestItem(const QComboBox& combo, const std::vector<std::string>& items) {
+    static std::unordered_map<const std::vector<std::string>*, int> measured;
+    auto [it, fresh] = measured.try_emplace(&items, 0);
+    if (fresh) {
+        const QFontMetrics fm = combo.fontMetrics();
+        for (const std::string& item : items) it->second = std::max(it->second, fm.horizontalAdvance(qs(item)));
+    }
+    return it->second;
 }
 
 QWidget* makeWidget(const SettingDef& def, QWidget* parent, bool bare) {
@@ -48,9 +64,14 @@ QWidget* makeWidget(const SettingDef& def, QWidget* parent, bool bare) {
             auto* combo = new QComboBox(parent);
             if (def.items)
                 for (const std::string& item : *def.items) combo->addItem(qs(item));
-            // Long lists stay narrow in the form; the open list shows the whole item.
+            // Wide enough for the widest item, so no chosen item is cut: "自定义DCS" and
+            // "自定义DCS取反" must look different. Items have no icons; none is measured.
             combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            combo->setMinimumContentsLength(4);
+            combo->setMinimumContentsLength(1);
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            const QSize content(def.items ? widestItem(*combo, *def.items) : 0, combo->fontMetrics().height());
+            combo->setMinimumWidth(combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, combo).width());
             combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
             combo->setMaxVisibleItems(16);
             return combo;

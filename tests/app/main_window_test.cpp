@@ -1,11 +1,17 @@
 // The frame of the main window and the rules its controls run.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -154,7 +160,7 @@ TEST_F(Window, OnlyTheUsersPageChangeRunsTheHook) {
     EXPECT_EQ(changes, std::vector<Page>{Page::Menu});
 }
 
-TEST_F(Window, PagesNeverScrollSideways) {
+TEST_F(Window, PagesNeverScrollSidewaysNorCutAnItem) {
     session.window().show();
     session.shell().setTestTabVisible(true);
     auto* pages = child<QTabWidget>(win(), "PageControl1");
@@ -166,6 +172,36 @@ TEST_F(Window, PagesNeverScrollSideways) {
             ++checked;
             EXPECT_LE(area->widget()->minimumSizeHint().width(), area->viewport()->width())
                 << utf8(area->parentWidget()->objectName());
+        }
+        // Nor is the text of any item cut ("自定义DCS" beside "自定义DCS取反").
+        for (QComboBox* box : win().findChildren<QComboBox*>()) {
+            if (!box->isVisible()) continue;
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            const int room = box->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+                                 .width();
+            int widest = 0;
+            for (int i = 0; i < box->count(); ++i)
+                widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+            EXPECT_GE(room, widest) << utf8(box->objectName());
+        }
+        // The start-up texts read in full: the call password, the phone book's hint row.
+        for (QLineEdit* edit : win().findChildren<QLineEdit*>()) {
+            if (!edit->isVisible() || edit->objectName().isEmpty()) continue;
+            QStyleOptionFrame option;
+            option.initFrom(edit);
+            const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - 4;
+            EXPECT_GE(room, edit->fontMetrics().horizontalAdvance(edit->text())) << utf8(edit->objectName());
+        }
+        for (QTableWidget* grid : win().findChildren<QTableWidget*>()) {
+            if (!grid->isVisible()) continue;
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const QTableWidgetItem* item = grid->item(0, c);
+                if (!item) continue;
+                EXPECT_GE(grid->visualItemRect(item).width() - 6, grid->fontMetrics().horizontalAdvance(item->text()))
+                    << utf8(grid->objectName()) << " column " << c + 1;
+            }
         }
     };
     for (int i = 0; i < pages->count(); ++i) {
