@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <thread>
 #include <utility>
 
 namespace tq {
@@ -54,6 +55,27 @@ bool configure(int fd) {
     if (::tcgetattr(fd, &now) != 0) return false;
     return ::cfgetospeed(&now) == B115200 && (now.c_cflag & CSIZE) == CS8 &&
            (now.c_cflag & PARENB) == 0 && (now.c_lflag & (ICANON | ECHO)) == 0;
+}
+
+// One byte on the line at 115200 8N1: ten bits.
+constexpr std::chrono::nanoseconds kByteTime{10'000'000'000LL / 115200};
+
+// write(2) returns once the bytes are queued in the driver, but the terminal's answer is
+// timed from the end of the write: after 4096 data bytes a 400 ms acknowledgement read would
+// otherwise start while 355 ms of them are still on the line. So wait until the queue is
+// empty, sleeping, for no longer than the bytes need on the line plus the constant part, in
+// case a driver never reports an empty queue.
+void drain(int fd, std::size_t count, Clock::time_point deadline, Millis constant) {
+    deadline = std::min<Clock::time_point>(
+        deadline, Clock::now() + constant + kByteTime * static_cast<long long>(count));
+    for (;;) {
+        int queued = 0;
+        if (::ioctl(fd, TIOCOUTQ, &queued) != 0 || queued <= 0) return;
+        auto now = Clock::now();
+        if (now >= deadline) return;
+        auto nap = std::max<std::chrono::nanoseconds>(kByteTime * queued, Millis(1));
+        std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(nap, deadline - now));
+    }
 }
 
 }  // namespace
@@ -110,6 +132,7 @@ std::size_t PosixSerialPort::write(std::span<const std::uint8_t> bytes, const Wr
         if (r < 0 && errno != EINTR) break;
         if (r > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) break;
     }
+    if (done == bytes.size()) drain(fd_, done, deadline, t.constant);
     return done;
 }
 
