@@ -153,5 +153,18 @@ TEST(Password, OnlyTheTwoWords) {
     for (auto [typed, ok] : cases) EXPECT_EQ(passwordAccepted(typed), ok) << "'" << typed << "'";
 }
 
+TEST(Password, DialogUnlocksOnceRefusesWrongWordsAndCancelSaysNothing) {
+    AppState state;
+    RecordingShell shell;
+    shell.passwords = {std::nullopt, "rbypqlNLJY", "RBYPQLNLJY"};
+    EXPECT_FALSE(askTestPassword(shell, state));  // cancelled
+    EXPECT_TRUE(shell.messages().empty());
+    EXPECT_FALSE(askTestPassword(shell, state));  // mixed case
+    EXPECT_EQ(shell.messages(), std::vector<std::string>{"错误信息: 密码错误!"});
+    EXPECT_TRUE(askTestPassword(shell, state));
+    EXPECT_TRUE(state.testUnlocked);
+    EXPECT_EQ(shell.messages().size(), 1u);
+}
+
 }  // namespace
 }  // namespace tq
