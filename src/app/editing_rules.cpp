@@ -6,9 +6,11 @@
 namespace tq::app {
 
 void wireEditingRules(MainWindow& window, SettingsModel& model, Shell& shell) {
-    // The binder puts the focus back after the message when the check asks for it.
+    // A refused field has the focus again before its message shows.
     window.setFieldExitHandler(
-        [&model, &shell](const std::string& name) { return onFieldExit(model, shell, name); });
+        [&model, &shell](const std::string& name, const std::function<void()>& refocus) {
+            return onFieldExit(model, shell, name, refocus);
+        });
     window.onClick("Button1", [&model, random = systemRandomIndex()] {
         fillRandomCallPassword(model, random);
     });

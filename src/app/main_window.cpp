@@ -201,7 +201,7 @@ QTimer* MainWindow::timer(int number) const {
     return number >= 1 && number <= 4 ? timers_[number - 1] : nullptr;
 }
 
-void MainWindow::setFieldExitHandler(std::function<bool(const std::string& name)> handler) {
+void MainWindow::setFieldExitHandler(FieldExitHandler handler) {
     binder_->setFieldExitHandler(std::move(handler));
 }
 

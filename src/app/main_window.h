@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "app/field_exit.h"
 #include "settings/app_state.h"
 #include "settings/settings_model.h"
 #include "shell/shell.h"
@@ -52,7 +53,7 @@ public:
     QString status(int panel) const;
     QTimer* timer(int number) const;  // Timer1 .. Timer4
 
-    void setFieldExitHandler(std::function<bool(const std::string& name)> handler);
+    void setFieldExitHandler(FieldExitHandler handler);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

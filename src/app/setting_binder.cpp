@@ -131,7 +131,7 @@ QWidget* SettingBinder::widget(const std::string& name) const {
     return it == bound_.end() ? nullptr : it->second.widget;
 }
 
-void SettingBinder::setFieldExitHandler(std::function<bool(const std::string& name)> handler) {
+void SettingBinder::setFieldExitHandler(FieldExitHandler handler) {
     fieldExit_ = std::move(handler);
 }
 
@@ -278,13 +278,14 @@ bool SettingBinder::eventFilter(QObject* watched, QEvent* event) {
         // Only a move to another control of the window counts as leaving the field.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             auto* field = static_cast<QWidget*>(watched);
-            if (fieldExit_(utf8(field->objectName())))
-                QTimer::singleShot(0, field, [this, field] {
-                    // The field the focus had moved to is not being left by the person.
-                    refocusing_ = true;
-                    field->setFocus(Qt::OtherFocusReason);
-                    refocusing_ = false;
-                });
+            // The field the focus had moved to is not being left by the person.
+            auto refocus = [this, field] {
+                refocusing_ = true;
+                field->setFocus(Qt::OtherFocusReason);
+                refocusing_ = false;
+            };
+            if (fieldExit_(utf8(field->objectName()), refocus))
+                QTimer::singleShot(0, field, refocus);  // after the focus change has settled
         }
     }
     return QObject::eventFilter(watched, event);

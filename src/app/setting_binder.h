@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "app/field_exit.h"
 #include "settings/settings_model.h"
 
 class QWidget;
@@ -27,8 +28,8 @@ public:
     QWidget* widget(const std::string& name) const;
     SettingsModel& model() { return model_; }
 
-    // Called when a text field loses the focus; true sends the focus back to that field.
-    void setFieldExitHandler(std::function<bool(const std::string& name)> handler);
+    // Called when a text field loses the focus.
+    void setFieldExitHandler(FieldExitHandler handler);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,7 +49,7 @@ private:
     int observerId_;
     std::unordered_map<std::string, Bound> bound_;
     std::unordered_set<std::string> gridsDue_;
-    std::function<bool(const std::string&)> fieldExit_;
+    FieldExitHandler fieldExit_;
     bool refocusing_ = false;
 };
 

@@ -168,7 +168,7 @@ TEST_F(Binding, FieldExitHookSeesTheFieldAndCanKeepTheFocus) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     std::vector<std::string> left;
     bool keepOnce = true;
-    window.setFieldExitHandler([&](const std::string& name) {
+    window.setFieldExitHandler([&](const std::string& name, const std::function<void()>&) {
         left.push_back(name);
         const bool keep = keepOnce;
         keepOnce = false;

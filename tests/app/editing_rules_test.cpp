@@ -16,6 +16,16 @@ namespace {
 
 using testing::child;
 
+// Notes which control has the focus while a message shows.
+struct FocusNotingShell : RecordingShell {
+    std::string focusDuringMessage;
+    Answer message(Icon icon, std::string_view caption, std::string_view text, Buttons buttons) override {
+        const QWidget* w = QApplication::focusWidget();
+        focusDuringMessage = w ? utf8(w->objectName()) : "";
+        return RecordingShell::message(icon, caption, text, buttons);
+    }
+};
+
 class EditingRules : public testing::QtFixture {
 protected:
     EditingRules() {
@@ -27,7 +37,7 @@ protected:
     SettingsModel model;
     AppState state;
     MainWindow window{model, state};
-    RecordingShell shell;
+    FocusNotingShell shell;
 };
 
 TEST_F(EditingRules, LeavingAFieldRunsItsCheck) {
@@ -64,6 +74,7 @@ TEST_F(EditingRules, LeavingAFieldRunsItsCheck) {
         const auto messages = shell.messages();
         if (c.message) {
             EXPECT_EQ(messages, std::vector<std::string>{c.message});
+            EXPECT_EQ(shell.focusDuringMessage, c.focusBack ? c.field : c.next);
         } else {
             EXPECT_TRUE(messages.empty());
         }
