@@ -1,10 +1,10 @@
 #include "app/help_form.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "app/dialog_button_row.h"
 #include "app/qt_text.h"
 #include "app/window_placement.h"
 
@@ -56,15 +56,7 @@ HelpForm::HelpForm(QWidget* owner)
     for (std::string_view line : helpLines()) lines << qs(line);
     text->setPlainText(lines.join('\n'));
 
-    auto* back = new QPushButton(qs("&B返回"), this);
-    back->setObjectName("Button1");
-    back->setDefault(true);
-    connect(back, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(back);
-    bottom->addStretch();
+    auto* bottom = closingButtonRow(this, "Button1", "&B返回");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addLayout(bottom);

@@ -3,9 +3,9 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_button_row.h"
 #include "app/qt_text.h"
 #include "app/radio_picture.h"
 #include "app/window_placement.h"
@@ -55,14 +55,7 @@ VersionForm::VersionForm(QWidget* owner)
     top->addSpacing(12);
     top->addLayout(lines);
 
-    auto* ok = new QPushButton(qs("&O确定"), this);
-    ok->setObjectName("VersionOk");
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(ok);
-    bottom->addStretch();
+    auto* bottom = closingButtonRow(this, "VersionOk", "&O确定");
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
