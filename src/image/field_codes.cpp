@@ -7,6 +7,8 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include "text/leading_int.h"
+
 namespace tq::codes {
 namespace {
 
@@ -39,21 +41,7 @@ int digit(char c) { return c - '0'; }
 
 }  // namespace
 
-std::int32_t decimalValue(std::string_view text) {
-    std::size_t i = skipSpace(text);
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    std::int64_t v = 0;
-    constexpr std::int64_t kCap = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        v = v * 10 + digit(text[i]);
-        if (v > kCap) v = kCap;  // keeps growing harmlessly; clamped below
-    }
-    if (negative) v = -v;
-    if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(v);
-}
+std::int32_t decimalValue(std::string_view text) { return leadingInt(text.substr(skipSpace(text))); }
 
 float singleValue(std::string_view text) {
     // atof itself, but in the "C" locale whatever locale the window has set.

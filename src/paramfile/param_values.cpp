@@ -1,21 +1,6 @@
 #include "paramfile/param_values.h"
 
-#include <climits>
-
 namespace tq {
-
-int leadingInt(std::string_view text) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    long long v = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        if (v <= INT_MAX) v = v * 10 + (text[i] - '0');
-    if (negative) v = -v;
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
-}
 
 std::optional<std::string> keyValue(const SettingsModel& model, const ParamKey& key) {
     if (!model.find(key.setting, key.kind)) return std::nullopt;

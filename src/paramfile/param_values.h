@@ -7,12 +7,9 @@
 #include "paramfile/ini_document.h"
 #include "paramfile/param_keys.h"
 #include "settings/settings_model.h"
+#include "text/leading_int.h"
 
 namespace tq {
-
-// The leading-digits rule: optional sign, then digits up to the first other byte; no digits
-// gives 0. Numbers beyond int saturate, so they still clamp to the nearer end of a range.
-int leadingInt(std::string_view text);
 
 // The value a key is written with (GBK bytes), or nullopt when the model holds no setting of
 // that name and kind, in which case the key is neither written nor read.
