@@ -34,20 +34,20 @@ Run once(int baud) {
     tq::RecordingShell shell;
     tq::SerialLink link;
     std::array<std::uint8_t, tq::kSectorSize> buffer{};
-    bool failed = false;
+    bool ok = true;
 
     auto start = Clock::now();
-    failed |= tq::Handshake(shell, link, "COM3", tq::Transfer::Read);
-    for (int s : {0, 1, 2, 3, 4, 7, 5, 6}) failed |= tq::ReadSector(shell, link, s, buffer);
+    ok &= tq::Handshake(shell, link, "COM3", tq::Transfer::Read);
+    for (int s : {0, 1, 2, 3, 4, 7, 5, 6}) ok &= tq::ReadSector(shell, link, s, buffer);
     Run r;
     r.fullRead = std::chrono::duration<double>(Clock::now() - start).count();
-    for (int s : {0, 1, 2}) failed |= tq::WriteSector(link, s, buffer);
+    for (int s : {0, 1, 2}) ok &= tq::WriteSector(link, s, buffer);
     tq::SendFlush(link);
     link.CloseCommPort();
     r.total = std::chrono::duration<double>(Clock::now() - start).count();
 
     r.wireBytes = host.transcript().size() + host.bytesSent();
-    if (failed) {
+    if (!ok) {
         std::fprintf(stderr, "transfer failed\n");
         std::exit(1);
     }

@@ -26,7 +26,7 @@ bool fail(Shell& shell, SerialLink& link, std::string_view text) {
     shell.progressClose();
     shell.message(Icon::Error, kErrorCaption, text);
     link.CloseCommPort();
-    return true;
+    return false;
 }
 
 }  // namespace
@@ -39,9 +39,9 @@ bool Handshake(Shell& shell, SerialLink& link, std::string_view portName, Transf
     shell.progressLabel(v.label);
     shell.progressShow();
 
-    if (link.OpenCommPort(shell, portName)) {
+    if (!link.OpenCommPort(shell, portName)) {
         shell.progressClose();
-        return true;
+        return false;
     }
     SendCommand(link, v.preamble);
     if (shell.testTabVisible()) SerialLink::WaitMs(kTestPagePauseMs);
@@ -51,7 +51,7 @@ bool Handshake(Shell& shell, SerialLink& link, std::string_view portName, Transf
     if (!line) return fail(shell, link, "终端未能接通");
     if (!line->starts_with("TQ")) return fail(shell, link, "终端类型错误");
     shell.setStatus(1, toUtf8(GbkText(*line)));
-    return false;
+    return true;
 }
 
 }  // namespace tq

@@ -14,7 +14,8 @@ namespace tq {
 
 enum class Transfer { Read, Write };
 
-// True on failure: the notice is closed, the port is closed and the reason has been shown.
-bool Handshake(Shell& shell, SerialLink& link, std::string_view portName, Transfer transfer);
+// True when the terminal answered; on failure the notice is closed, the port is closed and
+// the reason has been shown.
+[[nodiscard]] bool Handshake(Shell& shell, SerialLink& link, std::string_view portName, Transfer transfer);
 
 }  // namespace tq

@@ -28,23 +28,23 @@ bool ReadSector(Shell& shell, SerialLink& link, int sector,
         SendCommand(link, kRead);
         ok = ReadBlock(link, buffer);
     }
-    if (ok) return false;
+    if (ok) return true;
     shell.message(Icon::Error, kErrorCaption, "读取数据失败");
     link.CloseCommPort();
-    return true;
+    return false;
 }
 
 bool WriteSector(SerialLink& link, int sector, std::span<const std::uint8_t, kSectorSize> data) {
-    if (!selectSector(link, sector)) return true;
+    if (!selectSector(link, sector)) return false;
     SendCommand(link, kWrite);
-    if (!ExpectAck(link, 'O')) return true;
+    if (!ExpectAck(link, 'O')) return false;
     link.PurgeReceive();
     link.WriteBytes(data);
-    if (!ExpectAck(link, 'o')) return true;
+    if (!ExpectAck(link, 'o')) return false;
     SendCommand(link, kFlash);
     for (int i = 0; i < kFlashAckReads; ++i)
-        if (ExpectAck(link, 'O')) return false;
-    return true;
+        if (ExpectAck(link, 'O')) return true;
+    return false;
 }
 
 void SendFlush(SerialLink& link) {

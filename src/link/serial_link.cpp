@@ -32,11 +32,12 @@ SerialLink::SerialLink(Opener opener)
 SerialLink::~SerialLink() = default;
 
 bool SerialLink::OpenCommPort(Shell& shell, std::string_view portName) {
-    const std::string name(portName.substr(0, 8));
+    // A device path given on the command line is not a CBComm text and keeps its length.
+    const std::string name(portName.starts_with('/') ? portName : portName.substr(0, 8));
     CloseCommPort();
     OpenError error = OpenError::CannotOpen;
     port_ = opener_(portDevice(name), error);
-    if (port_ && error == OpenError::None) return false;
+    if (port_ && error == OpenError::None) return true;
     port_.reset();
     std::string_view format;
     switch (error) {
@@ -47,7 +48,7 @@ bool SerialLink::OpenCommPort(Shell& shell, std::string_view portName) {
         case OpenError::SettingsRefused: format = "串口[%s]被占用"; break;
     }
     shell.message(Icon::Error, kErrorCaption, fill(format, name));
-    return true;
+    return false;
 }
 
 void SerialLink::CloseCommPort() { port_.reset(); }

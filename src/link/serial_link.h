@@ -27,8 +27,9 @@ public:
     SerialLink& operator=(const SerialLink&) = delete;
 
     // Closes an open port first, then opens the port named by `CBComm`'s text (cut to 8
-    // bytes; the device comes from portDevice). True on failure, after showing why.
-    bool OpenCommPort(Shell& shell, std::string_view portName);
+    // bytes; the device comes from portDevice; a device path is taken whole). True when the
+    // port is open; on failure the reason has been shown.
+    [[nodiscard]] bool OpenCommPort(Shell& shell, std::string_view portName);
     void CloseCommPort();
     bool isOpen() const { return port_ != nullptr; }
 

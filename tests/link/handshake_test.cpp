@@ -17,7 +17,7 @@ TEST(Handshake, ReadingSendsItsBytesAndShowsTheVersion) {
     SimPort sim(sim::Terminal(toGbk("TQ350 测试版").bytes()));
     RecordingShell shell;
     SerialLink link;
-    EXPECT_FALSE(Handshake(shell, link, kPort, Transfer::Read));
+    EXPECT_TRUE(Handshake(shell, link, kPort, Transfer::Read));
     EXPECT_TRUE(link.isOpen());
     EXPECT_EQ(sim.wire(), "Q\x91GetVersion\r"s);
     const std::vector<std::string> expected = {
@@ -30,7 +30,7 @@ TEST(Handshake, WritingSendsItsOwnPreambleAndQuery) {
     SimPort sim;
     RecordingShell shell;
     SerialLink link;
-    EXPECT_FALSE(Handshake(shell, link, kPort, Transfer::Write));
+    EXPECT_TRUE(Handshake(shell, link, kPort, Transfer::Write));
     EXPECT_EQ(sim.wire(), "Q\x91\r\x91GetVersion\r"s);
     EXPECT_EQ(shell.status[2], "写入数据");
     EXPECT_EQ(shell.caption, "写入数据");
@@ -62,7 +62,7 @@ TEST(Handshake, VersionReplies) {
         if (c.fault) sim.fault(c.fault);
         RecordingShell shell;
         SerialLink link;
-        bool failed = Handshake(shell, link, kPort, Transfer::Read);
+        bool failed = !Handshake(shell, link, kPort, Transfer::Read);
         EXPECT_EQ(failed, c.message != nullptr);
         EXPECT_EQ(link.isOpen(), !failed);
         if (failed) {
@@ -81,7 +81,7 @@ TEST(Handshake, OpenFailureClosesTheNoticeAfterThePortsMessage) {
     setPortOverride(kPort, "/nonexistent/ttyZ");
     RecordingShell shell;
     SerialLink link;
-    EXPECT_TRUE(Handshake(shell, link, kPort, Transfer::Write));
+    EXPECT_FALSE(Handshake(shell, link, kPort, Transfer::Write));
     EXPECT_EQ(shell.messages(), std::vector<std::string>{"错误信息: 打开串口COM5错误"});
     EXPECT_EQ(shell.calls.back(), "progress close");
     setPortOverride(kPort, "");
@@ -94,7 +94,7 @@ TEST(Handshake, PausesHalfASecondAfterThePreambleOnlyWhileTheTestTabIsShown) {
         shell.testTab = shown;
         SerialLink link;
         auto start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(Handshake(shell, link, kPort, Transfer::Read));
+        EXPECT_TRUE(Handshake(shell, link, kPort, Transfer::Read));
         auto took = std::chrono::steady_clock::now() - start;
         if (shown)
             EXPECT_GE(took, std::chrono::milliseconds(500));

@@ -36,7 +36,7 @@ struct Session : SimPort {
                 std::copy(b.begin(), b.end(), t.memory.sectors[s].begin());
             }
         });
-        EXPECT_FALSE(link.OpenCommPort(shell, kPort));
+        EXPECT_TRUE(link.OpenCommPort(shell, kPort));
     }
     RecordingShell shell;
     SerialLink link;
@@ -47,7 +47,7 @@ TEST(ReadSector, FetchesTheSelectedSectorWithExactlyTheseBytes) {
     Block buffer{};
     for (int n : {0, 7}) {
         s.host.clearTranscript();
-        ASSERT_FALSE(ReadSector(s.shell, s.link, n, buffer)) << n;
+        ASSERT_TRUE(ReadSector(s.shell, s.link, n, buffer)) << n;
         EXPECT_EQ(buffer, randomBlock(static_cast<unsigned>(n)));
         EXPECT_EQ(s.wire(), "FL_E" + std::to_string(n) + "\rR24C00001000\r");
     }
@@ -59,7 +59,7 @@ TEST(ReadSector, ABlockAtLineSpeedIsNotCutByTheFirstByteBound) {
     Session s(sim::HostOptions{115200});  // 4096 bytes take about 356 ms
     s.link.setBlockFirstByteLimit(std::chrono::milliseconds(300));
     Block buffer{};
-    EXPECT_FALSE(ReadSector(s.shell, s.link, 3, buffer));
+    EXPECT_TRUE(ReadSector(s.shell, s.link, 3, buffer));
     EXPECT_EQ(buffer, randomBlock(3));
 }
 
@@ -77,7 +77,7 @@ TEST(ReadSector, EveryFailureSaysReadingFailedAndClosesTheLink) {
         s.link.setBlockFirstByteLimit(std::chrono::milliseconds(300));
         s.fault(fault);
         Block buffer{};
-        EXPECT_TRUE(ReadSector(s.shell, s.link, 1, buffer));
+        EXPECT_FALSE(ReadSector(s.shell, s.link, 1, buffer));
         EXPECT_EQ(s.shell.messages(), std::vector<std::string>{"错误信息: 读取数据失败"});
         EXPECT_FALSE(s.link.isOpen());
     }
@@ -86,7 +86,7 @@ TEST(ReadSector, EveryFailureSaysReadingFailedAndClosesTheLink) {
 TEST(WriteSector, StoresTheSectorWithExactlyTheseBytes) {
     Session s;
     const Block data = randomBlock(99);
-    ASSERT_FALSE(WriteSector(s.link, 2, data));
+    ASSERT_TRUE(WriteSector(s.link, 2, data));
     EXPECT_EQ(s.sector(2), data);
     EXPECT_EQ(s.wire(), "FL_E2\rW24C00001000\r" + text(data) + "W_FLASH\r");
 
@@ -104,7 +104,7 @@ TEST(WriteSector, FlashConfirmationMayComeOnTheSecondOrThirdRead) {
         SCOPED_TRACE(fault);
         Session s;
         s.fault(fault);
-        EXPECT_FALSE(WriteSector(s.link, 1, randomBlock(5)));
+        EXPECT_TRUE(WriteSector(s.link, 1, randomBlock(5)));
         EXPECT_EQ(s.sector(1), randomBlock(5));
     }
 }
@@ -127,7 +127,7 @@ TEST(WriteSector, EveryFailureIsReportedToTheCallerOnly) {
         SCOPED_TRACE(c.fault);
         Session s;
         s.fault(c.fault);
-        EXPECT_TRUE(WriteSector(s.link, 6, randomBlock(42)));
+        EXPECT_FALSE(WriteSector(s.link, 6, randomBlock(42)));
         EXPECT_TRUE(s.shell.calls.empty());
         EXPECT_TRUE(s.link.isOpen());
         EXPECT_EQ(s.sector(6), randomBlock(c.flashed ? 42 : 6));

@@ -34,7 +34,7 @@ TEST(SerialLink, OpenFailuresShowTheirMessageAndLeaveTheLinkClosed) {
     SimPort sim;
     SerialLink holder;
     RecordingShell quiet;
-    ASSERT_FALSE(holder.OpenCommPort(quiet, kPort));
+    ASSERT_TRUE(holder.OpenCommPort(quiet, kPort));
 
     struct Case {
         const char* why;
@@ -51,7 +51,7 @@ TEST(SerialLink, OpenFailuresShowTheirMessageAndLeaveTheLinkClosed) {
         setPortOverride(kPort, c.device);
         SerialLink link;
         RecordingShell shell;
-        EXPECT_TRUE(link.OpenCommPort(shell, kPort));
+        EXPECT_FALSE(link.OpenCommPort(shell, kPort));
         EXPECT_FALSE(link.isOpen());
         EXPECT_EQ(shell.messages(), std::vector<std::string>{c.message});
         EXPECT_EQ(shell.calls.front().rfind("message error", 0), 0u);
@@ -62,7 +62,7 @@ TEST(SerialLink, OpenFailuresShowTheirMessageAndLeaveTheLinkClosed) {
     setPortOverride(kPort, sim.host.path());
     SerialLink link;
     RecordingShell shell;
-    EXPECT_FALSE(link.OpenCommPort(shell, kPort));
+    EXPECT_TRUE(link.OpenCommPort(shell, kPort));
     EXPECT_TRUE(shell.calls.empty());
 }
 
@@ -70,7 +70,7 @@ TEST(SerialLink, PortNameIsCutToEightBytesForDeviceAndMessage) {
     setPortOverride("COM12345", "/nonexistent/ttyY");
     SerialLink link;
     RecordingShell shell;
-    EXPECT_TRUE(link.OpenCommPort(shell, "COM123456789"));
+    EXPECT_FALSE(link.OpenCommPort(shell, "COM123456789"));
     EXPECT_EQ(shell.messages(), std::vector<std::string>{"错误信息: 打开串口COM12345错误"});
     setPortOverride("COM12345", "");
 }
@@ -80,8 +80,8 @@ TEST(SerialLink, ReopeningClosesTheOldPortAndLeaksNothing) {
     RecordingShell shell;
     SerialLink link;
     const int before = openDescriptors();
-    ASSERT_FALSE(link.OpenCommPort(shell, kPort));
-    ASSERT_FALSE(link.OpenCommPort(shell, kPort));  // would be "occupied" if the old one stayed
+    ASSERT_TRUE(link.OpenCommPort(shell, kPort));
+    ASSERT_TRUE(link.OpenCommPort(shell, kPort));  // would be "occupied" if the old one stayed
     EXPECT_EQ(openDescriptors(), before + 1);
     link.CloseCommPort();
     link.CloseCommPort();  // closing a closed link does nothing
@@ -93,7 +93,7 @@ TEST(SerialLink, ReadFromASilentPortGivesNothingAfterAbout400ms) {
     SimPort sim;
     RecordingShell shell;
     SerialLink link;
-    ASSERT_FALSE(link.OpenCommPort(shell, kPort));
+    ASSERT_TRUE(link.OpenCommPort(shell, kPort));
     std::uint8_t byte;
     auto start = Clock::now();
     EXPECT_EQ(link.ReadBytes({&byte, 1}), 0u);
@@ -107,7 +107,7 @@ TEST(SerialLink, HangUpEndsAReadAtOnce) {
     sim.fault("FL_E:disconnect=0");
     RecordingShell shell;
     SerialLink link;
-    ASSERT_FALSE(link.OpenCommPort(shell, kPort));
+    ASSERT_TRUE(link.OpenCommPort(shell, kPort));
     SendCommand(link, "FL_E0\r");
     std::vector<std::uint8_t> block(4096);
     auto start = Clock::now();
@@ -119,7 +119,7 @@ TEST(SerialLink, EveryByteValuePassesUnchangedAndPurgeDropsOnlyReceivedBytes) {
     SimPort sim;
     RecordingShell shell;
     SerialLink link;
-    ASSERT_FALSE(link.OpenCommPort(shell, kPort));
+    ASSERT_TRUE(link.OpenCommPort(shell, kPort));
     std::vector<std::uint8_t> all(256);
     std::iota(all.begin(), all.end(), 0);
     EXPECT_EQ(link.WriteBytes(all), 256u);
