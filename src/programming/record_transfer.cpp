@@ -1,0 +1,33 @@
+#include "programming/record_transfer.h"
+
+#include "link/sector_commands.h"
+#include "programming/record_grids.h"
+
+namespace tq {
+namespace {
+
+// The phone book first, so that every look-up of the later sectors finds the terminal's names.
+constexpr int kReadOrder[] = {1, 2, 3, 4, 7, 5, 6};
+constexpr int kPhoneBookSectors[] = {1, 2};
+constexpr int kProgressPerSector = 12;
+
+}  // namespace
+
+bool ReadPhoneBook(TerminalContext& ctx, Progress& progress, TerminalMemory* raw) {
+    ParamImage buffer{};
+    for (int sector : kReadOrder) {
+        if (!ReadSector(ctx.shell, ctx.link, sector, buffer)) return false;
+        progress.add(kProgressPerSector);
+        showRecordSector(ctx.model, sector, buffer);
+        if (raw) (*raw)[static_cast<std::size_t>(sector)] = buffer;
+    }
+    return true;
+}
+
+bool WritePhoneBook(TerminalContext& ctx) {
+    for (int sector : kPhoneBookSectors)
+        if (!WriteSector(ctx.link, sector, phoneBookSector(ctx.model, sector))) return false;
+    return true;
+}
+
+}  // namespace tq

@@ -1,0 +1,32 @@
+#pragma once
+// What every terminal job works with: the settings, the program-wide state, the person (through
+// the Shell), the one serial link and the clock. The window's buttons and the command line fill
+// one of these and call the same job.
+#include <functional>
+#include <string>
+
+#include "image/local_time.h"
+#include "link/serial_link.h"
+#include "settings/app_state.h"
+#include "settings/settings_model.h"
+#include "shell/shell.h"
+
+namespace tq {
+
+struct TerminalHooks {
+    // A read that ends with the test page active hands over here: the test page says so and
+    // brings the terminal back into its test mode. Unset: the read just ends.
+    std::function<void()> readEndedOnTestPage;
+};
+
+struct TerminalContext {
+    SettingsModel& model;
+    AppState& state;
+    Shell& shell;
+    SerialLink& link;
+    std::string port;         // the CBComm name, or a device path from the command line
+    Clock clock = localTimeNow;
+    TerminalHooks hooks{};
+};
+
+}  // namespace tq

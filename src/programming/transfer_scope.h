@@ -1,0 +1,33 @@
+#pragma once
+// Closes the progress notice and the port on every way out of a terminal job, so an early
+// return can never leave either open. A step that must close the notice before its message
+// (the job's own failures) calls closeNotice() first; the notice is closed only once.
+#include "link/serial_link.h"
+#include "shell/shell.h"
+
+namespace tq {
+
+class TransferScope {
+public:
+    TransferScope(Shell& shell, SerialLink& link) : shell_(shell), link_(link) {}
+    ~TransferScope() {
+        closeNotice();
+        link_.CloseCommPort();
+    }
+    TransferScope(const TransferScope&) = delete;
+    TransferScope& operator=(const TransferScope&) = delete;
+
+    // Once the notice is up (the handshake shows it and closes it again when it fails).
+    void noticeShown() { open_ = true; }
+    void closeNotice() {
+        if (open_) shell_.progressClose();
+        open_ = false;
+    }
+
+private:
+    Shell& shell_;
+    SerialLink& link_;
+    bool open_ = false;
+};
+
+}  // namespace tq

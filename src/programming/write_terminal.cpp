@@ -1,0 +1,55 @@
+#include "programming/write_terminal.h"
+
+#include "image/sector0_codec.h"
+#include "link/handshake.h"
+#include "link/sector_commands.h"
+#include "programming/progress.h"
+#include "programming/record_transfer.h"
+#include "programming/transfer_scope.h"
+
+namespace tq {
+namespace {
+
+constexpr int kReEnterTimer = 4;  // brings the terminal back into test mode after a write
+
+bool failed(Shell& shell, TransferScope& scope) {
+    scope.closeNotice();
+    shell.message(Icon::Error, kErrorCaption, "写入数据失败");
+    return false;
+}
+
+}  // namespace
+
+bool writeTerminal(TerminalContext& ctx) {
+    TransferScope scope(ctx.shell, ctx.link);
+    if (!Handshake(ctx.shell, ctx.link, ctx.port, Transfer::Write)) return false;
+    scope.noticeShown();
+    Progress progress(ctx.shell);
+
+    ParamImage sector0{};
+    if (!ReadSector(ctx.shell, ctx.link, 0, sector0)) return false;
+    {
+        BulkUpdate bulk(ctx.state);
+        // The bits no setting covers go back as this terminal has them, not as the last read
+        // (of this or another terminal, or none at all) delivered them.
+        StatusCopy status;
+        status.takeFrom(sector0);
+        EncodeOptions options;
+        options.calibration = ctx.state.testUnlocked && ctx.shell.activePage() == Page::Test;
+        options.now = ctx.clock();
+        encodeSector0(ctx.model, sector0, status, options);
+    }
+    if (!WriteSector(ctx.link, 0, sector0)) return failed(ctx.shell, scope);
+    progress.set(50);
+    if (!WritePhoneBook(ctx)) return failed(ctx.shell, scope);
+    progress.set(100);
+
+    SendFlush(ctx.link);
+    ctx.link.CloseCommPort();
+    scope.closeNotice();
+    ctx.shell.setStatus(2, "写入数据完成");
+    if (ctx.shell.activePage() == Page::Test) ctx.shell.setTimerRunning(kReEnterTimer, true);
+    return true;
+}
+
+}  // namespace tq

@@ -1,0 +1,13 @@
+#pragma once
+// "&W写入数据": the window's settings and phone book into the terminal.
+#include "programming/terminal_context.h"
+
+namespace tq {
+
+// Reads sector 0 from the terminal, overwrites every field a setting covers (the calibration
+// fields only from the unlocked, active test page), writes it back, then the phone book, then
+// "FLUSH\r". True when all of it was stored; on failure the reason has been shown and the
+// notice and the port are closed.
+[[nodiscard]] bool writeTerminal(TerminalContext& ctx);
+
+}  // namespace tq
