@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/editing_rules.h"
+#include "app/terminal_actions.h"
 #include "app/qt_text.h"
 #include "link/port_names.h"
 #include "settings/banner.h"
@@ -18,6 +19,7 @@ AppSession::AppSession()
                      [this] { bannerTick(state_, *shell_); });
 
     wireEditingRules(*window_, model_, *shell_);
+    wireTerminalActions(*this);
 
     // The port choice shows which device its name opens, so a USB cable's mapping is visible.
     auto showPortDevice = [this] {
@@ -31,6 +33,10 @@ AppSession::AppSession()
     model_.observe([showPortDevice](const std::string& name, Change what) {
         if (name == "CBComm" && what == Change::Value) showPortDevice();
     });
+}
+
+TerminalContext AppSession::terminalContext() {
+    return TerminalContext{model_, state_, *shell_, link_, comPortName(model_.value("CBComm")), localTimeNow, hooks_};
 }
 
 AppSession::~AppSession() {

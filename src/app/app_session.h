@@ -6,6 +6,8 @@
 #include "app/main_window.h"
 #include "app/qt_shell.h"
 #include "app/write_data_form.h"
+#include "link/serial_link.h"
+#include "programming/terminal_context.h"
 #include "settings/app_state.h"
 #include "settings/settings_model.h"
 
@@ -21,6 +23,11 @@ public:
     MainWindow& window() { return *window_; }
     WriteDataForm& notice() { return *notice_; }
     QtShell& shell() { return *shell_; }
+    SerialLink& link() { return link_; }
+
+    // A terminal job's context on the port CBComm names now.
+    TerminalContext terminalContext();
+    TerminalHooks& terminalHooks() { return hooks_; }
 
 private:
     SettingsModel model_;
@@ -28,6 +35,8 @@ private:
     std::unique_ptr<MainWindow> window_;
     WriteDataForm* notice_;  // owned by the window
     std::unique_ptr<QtShell> shell_;
+    SerialLink link_;  // the program's one port, opened by each job
+    TerminalHooks hooks_;
 };
 
 }  // namespace tq::app

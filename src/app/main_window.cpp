@@ -32,12 +32,18 @@ struct CommandButton {
 };
 
 constexpr CommandButton kCommands[] = {
-    {"BReadv", "&R读取数据", "", true},    {"BWritev", "&W写入数据", "", true},
-    {"Bwritefile", "&S数据存盘", "", true}, {"Breadfile", "&O文件读取", "", true},
-    {"Button5", "&U软件更新", "", true},    {"B_FACEBMP", "&F开机图片", "", true},
-    {"B_OFFBMP", "&T关机图片", "", true},   {"B_GRDBMP", "&L壁纸图片", "", true},
-    {"B_DHZK", "&D字库下载", "", false},    {"B_About", "&A版本信息", "", false},
-    {"B_Help", "&H 帮  助 ", "帮助信息", true}, {"BExit", "&E退出程序", "", true},
+    {"BReadv", "&R读取数据", "读取终端的数据", true},
+    {"BWritev", "&W写入数据", "把数据写入终端中", true},
+    {"Bwritefile", "&S数据存盘", "把数据保存到文件中", true},
+    {"Breadfile", "&O文件读取", "从文件中读出数据", true},
+    {"Button5", "&U软件更新", "更新或升级终端中的软件", true},
+    {"B_FACEBMP", "&F开机图片", "开机图片下载", true},
+    {"B_OFFBMP", "&T关机图片", "", true},
+    {"B_GRDBMP", "&L壁纸图片", "壁纸图片下载", true},
+    {"B_DHZK", "&D字库下载", "", false},
+    {"B_About", "&A版本信息", "", false},
+    {"B_Help", "&H 帮  助 ", "帮助信息", true},
+    {"BExit", "&E退出程序", "", true},
 };
 // Opened by the unlock of the test page.
 constexpr std::string_view kUnlockedButtons[] = {"B_DHZK", "B_About"};

@@ -19,6 +19,11 @@ std::string fill(std::string_view format, std::string_view name) {
     return text;
 }
 
+// A device path given on the command line is not a CBComm text and keeps its length.
+std::string shownName(std::string_view portName) {
+    return std::string(portName.starts_with('/') ? portName : portName.substr(0, 8));
+}
+
 }  // namespace
 
 SerialLink::SerialLink()
@@ -31,14 +36,19 @@ SerialLink::SerialLink(Opener opener)
 
 SerialLink::~SerialLink() = default;
 
-bool SerialLink::OpenCommPort(Shell& shell, std::string_view portName) {
-    // A device path given on the command line is not a CBComm text and keeps its length.
-    const std::string name(portName.starts_with('/') ? portName : portName.substr(0, 8));
+OpenError SerialLink::openQuietly(std::string_view portName) {
     CloseCommPort();
     OpenError error = OpenError::CannotOpen;
-    port_ = opener_(portDevice(name), error);
-    if (port_ && error == OpenError::None) return true;
+    port_ = opener_(portDevice(shownName(portName)), error);
+    if (port_ && error == OpenError::None) return OpenError::None;
     port_.reset();
+    return error == OpenError::None ? OpenError::CannotOpen : error;
+}
+
+bool SerialLink::OpenCommPort(Shell& shell, std::string_view portName) {
+    const OpenError error = openQuietly(portName);
+    if (error == OpenError::None) return true;
+    const std::string name = shownName(portName);
     std::string_view format;
     switch (error) {
         case OpenError::None:

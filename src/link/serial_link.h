@@ -30,6 +30,8 @@ public:
     // bytes; the device comes from portDevice; a device path is taken whole). True when the
     // port is open; on failure the reason has been shown.
     [[nodiscard]] bool OpenCommPort(Shell& shell, std::string_view portName);
+    // The same without a message, for steps that pass over a port they cannot open.
+    OpenError openQuietly(std::string_view portName);
     void CloseCommPort();
     bool isOpen() const { return port_ != nullptr; }
 

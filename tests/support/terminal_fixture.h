@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "image/param_image.h"
 #include "sim_port.h"
 #include "programming/terminal_context.h"
 #include "shell/recording_shell.h"

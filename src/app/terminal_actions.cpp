@@ -1,0 +1,25 @@
+#include "app/terminal_actions.h"
+
+#include "app/app_session.h"
+#include "paramfile/param_file_ops.h"
+#include "programming/read_terminal.h"
+#include "programming/write_terminal.h"
+
+namespace tq::app {
+
+void wireTerminalActions(AppSession& s) {
+    MainWindow& w = s.window();
+    // The outcome has been shown to the person by the job itself.
+    w.onClick("BReadv", [&s] {
+        auto ctx = s.terminalContext();
+        (void)readTerminal(ctx);
+    });
+    w.onClick("BWritev", [&s] {
+        auto ctx = s.terminalContext();
+        (void)writeTerminal(ctx);
+    });
+    w.onClick("Bwritefile", [&s] { (void)saveParamFile(s.model(), s.shell()); });
+    w.onClick("Breadfile", [&s] { (void)loadParamFile(s.model(), s.state(), s.shell()); });
+}
+
+}  // namespace tq::app
