@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/app_session.h"
+#include "app/exit_when_shown.h"
 #include "app/guarded_application.h"
 #include "app/screenshots.h"
 #include "cli/cli.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         return tq::app::writeScreenshots(QString::fromLocal8Bit(args[1].c_str()));
     }
     tq::app::AppSession session;  // the progress notice is created hidden with the window
+    tq::app::exitWhenShown(session.window());
     session.window().show();
     return app.exec();
 }
