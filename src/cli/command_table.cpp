@@ -9,6 +9,10 @@ std::span<const Command> commands() {
         {"help", "", "list the commands", &helpCommand},
         {"new", "FILE [--yes]", "write the start-up settings as a parameter file", &newCommand},
         {"show", "FILE", "print the settings a parameter file loads, one key=value per line", &showCommand},
+        {"read", "-o FILE.ini [--records DIR] [--yes] [--com NAME]",
+         "read the terminal into a parameter file (and its records as CSV files)", &readCommand},
+        {"write", "FILE.ini [--com NAME]", "write a parameter file into the terminal (no calibration)",
+         &writeCommand},
         {"sim", "[--image FILE] [--version TEXT] [--baud N] [--fault CMD:KIND]...",
          "serve a simulated terminal on a pseudo-terminal and print its path", &simCommand},
     };

@@ -8,6 +8,8 @@ namespace tq::cli {
 int helpCommand(const std::vector<std::string>& args);
 int newCommand(const std::vector<std::string>& args);
 int showCommand(const std::vector<std::string>& args);
+int readCommand(const std::vector<std::string>& args);
+int writeCommand(const std::vector<std::string>& args);
 int simCommand(const std::vector<std::string>& args);
 
 }  // namespace tq::cli

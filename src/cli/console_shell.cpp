@@ -8,6 +8,7 @@ ConsoleShell::ConsoleShell(ConsoleAnswers answers, std::FILE* out, std::FILE* er
     : answers_(std::move(answers)), out_(out), err_(err), progressToTerminal_(::isatty(::fileno(err)) != 0) {}
 
 Answer ConsoleShell::message(Icon icon, std::string_view, std::string_view text, Buttons buttons) {
+    endProgressLine();
     const std::string t(text);
     if (buttons == Buttons::OkCancel) {
         Answer a = answers_.yes ? Answer::Ok : Answer::Cancel;
@@ -23,7 +24,13 @@ Answer ConsoleShell::message(Icon icon, std::string_view, std::string_view text,
 }
 
 void ConsoleShell::setStatus(int panel, std::string_view text) {
-    if (panel >= 0 && panel < 3) status_[panel] = text;
+    if (panel < 0 || panel >= 3 || status_[panel] == text) return;
+    status_[panel] = text;
+    // A blank panel says nothing; the banner of panel 0 is the window's alone.
+    if (panel == 0 || text.find_first_not_of(' ') == std::string_view::npos) return;
+    endProgressLine();
+    std::fprintf(out_, "%s\n", status_[panel].c_str());
+    std::fflush(out_);
 }
 
 void ConsoleShell::progressCaption(std::string_view) {}
@@ -31,14 +38,11 @@ void ConsoleShell::progressCaption(std::string_view) {}
 void ConsoleShell::progressLabel(std::string_view text) { label_ = text; }
 
 void ConsoleShell::progressSet(int percent) {
-    if (!progressShown_ || !progressToTerminal_) return;
-    // Every ten percent is enough for a log; the end and a restart from a lower figure print too.
-    bool due = lastPercent_ < 0 || percent < lastPercent_ || percent >= lastPercent_ + 10 ||
-               (percent == 100 && lastPercent_ != 100);
-    if (!due) return;
+    if (!progressShown_ || !progressToTerminal_ || percent == lastPercent_) return;
     lastPercent_ = percent;
-    std::fprintf(err_, "%s %d%%\n", label_.c_str(), percent);
+    std::fprintf(err_, "\r%s %3d%%", label_.c_str(), percent);
     std::fflush(err_);
+    progressLine_ = true;
 }
 
 void ConsoleShell::progressShow() {
@@ -46,7 +50,17 @@ void ConsoleShell::progressShow() {
     lastPercent_ = -1;
 }
 
-void ConsoleShell::progressClose() { progressShown_ = false; }
+void ConsoleShell::progressClose() {
+    progressShown_ = false;
+    endProgressLine();
+}
+
+void ConsoleShell::endProgressLine() {
+    if (!progressLine_) return;
+    std::fputc('\n', err_);
+    std::fflush(err_);
+    progressLine_ = false;
+}
 
 std::optional<std::string> ConsoleShell::openFile(std::string_view) { return answers_.openPath; }
 

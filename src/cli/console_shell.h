@@ -19,8 +19,8 @@ struct ConsoleAnswers {
 
 class ConsoleShell : public Shell {
 public:
-    // Errors and questions go to err, information to out, both in UTF-8. Progress lines go to
-    // err only when err is a terminal.
+    // Errors and questions go to err, information and status texts to out, all in UTF-8. The
+    // progress notice is one updating line on err, shown only when err is a terminal.
     explicit ConsoleShell(ConsoleAnswers answers = {}, std::FILE* out = stdout, std::FILE* err = stderr);
 
     Answer message(Icon icon, std::string_view caption, std::string_view text,
@@ -45,6 +45,8 @@ public:
     const std::string& status(int panel) const { return status_[panel]; }
 
 private:
+    void endProgressLine();
+
     ConsoleAnswers answers_;
     std::FILE* out_;
     std::FILE* err_;
@@ -53,6 +55,7 @@ private:
     std::string label_;
     int lastPercent_ = -1;  // last percentage printed since the notice was shown
     bool progressShown_ = false;
+    bool progressLine_ = false;  // a progress line is on err and not yet ended
     bool timers_[5] = {false, false, false, false, false};
 };
 

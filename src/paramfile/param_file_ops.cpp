@@ -20,6 +20,8 @@ FileOutcome cannotWrite(Shell& shell, const std::string& path) {
 
 }  // namespace
 
+std::string replaceQuestion(const std::string& path) { return "文件[" + path + "]已存在,是否覆盖?"; }
+
 FileOutcome saveParamFile(const SettingsModel& model, Shell& shell) {
     auto chosen = shell.saveFile(kIniFilter);
     if (!chosen || chosen->empty()) return FileOutcome::Cancelled;
@@ -27,8 +29,7 @@ FileOutcome saveParamFile(const SettingsModel& model, Shell& shell) {
 
     IniDocument doc;
     if (isExistingFile(path)) {
-        if (shell.message(Icon::Question, kInfoCaption, "文件[" + path + "]已存在,是否覆盖?",
-                          Buttons::OkCancel) != Answer::Ok)
+        if (shell.message(Icon::Question, kInfoCaption, replaceQuestion(path), Buttons::OkCancel) != Answer::Ok)
             return FileOutcome::Cancelled;
         // Other keys and sections of the old file are kept, so it must be readable.
         auto old = readFileBytes(path);

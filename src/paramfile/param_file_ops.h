@@ -1,6 +1,8 @@
 #pragma once
 // Saving the settings to a parameter file and loading them from one, as the buttons
 // "&S数据存盘" and "&O文件读取" do.
+#include <string>
+
 #include "settings/app_state.h"
 #include "settings/settings_model.h"
 #include "shell/shell.h"
@@ -8,6 +10,9 @@
 namespace tq {
 
 enum class FileOutcome { Done, Cancelled, Failed };
+
+// The question asked before an existing file is replaced.
+std::string replaceQuestion(const std::string& path);
 
 // Asks for the path, asks before replacing a file, writes every key and says "数据已存盘".
 // The file is replaced as a whole or not at all. Touches no setting.

@@ -8,50 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
+#include "cli_run.h"
 #include "paramfile/param_keys.h"
 #include "text/gbk_text.h"
 
 namespace tq {
 namespace {
 
-namespace fs = std::filesystem;
-using testing::internal::CaptureStderr;
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStderr;
-using testing::internal::GetCapturedStdout;
-
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome runCli(std::vector<std::string> args) {
-    CaptureStdout();
-    CaptureStderr();
-    int code = cli::run(args).value_or(-1);
-    Outcome r{code, GetCapturedStdout(), ""};
-    r.err = GetCapturedStderr();
-    return r;
-}
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class ParamCommands : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tq350-cli-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string dir;
-};
+using Outcome = CliOutcome;
+using ParamCommands = TempDirTest;
 
 TEST_F(ParamCommands, NewWritesTheStartUpSettingsAndAsksBeforeReplacing) {
     const std::string path = dir + "/start";

@@ -1,0 +1,81 @@
+// tq350 read -o FILE.ini [--records DIR] [--yes] [--com NAME]: the terminal's settings into a
+// parameter file (as the window saves them with the test page locked), and optionally its
+// phone book, messages and call records as CSV files. Nothing is written when the read fails.
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "cli/commands.h"
+#include "cli/exit_codes.h"
+#include "cli/terminal_session.h"
+#include "paramfile/file_bytes.h"
+#include "paramfile/param_file_ops.h"
+#include "paramfile/param_paths.h"
+#include "programming/read_terminal.h"
+#include "programming/record_grids_csv.h"
+
+namespace tq::cli {
+namespace {
+
+constexpr const char* kUsage = "read -o FILE.ini [--records DIR] [--yes] [--com NAME]";
+
+struct ReadArgs {
+    std::string file;
+    std::optional<std::string> records;
+    bool yes = false;
+};
+
+std::optional<ReadArgs> parse(std::vector<std::string> args) {
+    ReadArgs r;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size() && !args[i + 1].empty();
+        if ((a == "-o" || a == "--output") && hasValue && r.file.empty()) r.file = args[++i];
+        else if (a == "--records" && hasValue && !r.records) r.records = args[++i];
+        else if (a == "--yes" || a == "-y") r.yes = true;
+        else return std::nullopt;
+    }
+    if (r.file.empty()) return std::nullopt;
+    return r;
+}
+
+bool writeRecords(const SettingsModel& model, Shell& shell, const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    for (const GridFile& f : recordGridFiles()) {
+        const std::string path = (std::filesystem::path(dir) / f.file).string();
+        if (!replaceFile(path, gridCsv(model, f.grid))) {
+            shell.message(Icon::Error, kErrorCaption, "Unable to write to " + path);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int readCommand(const std::vector<std::string>& allArgs) {
+    std::vector<std::string> args = allArgs;
+    std::string port = kDefaultPort;
+    if (!takeComOption(args, port)) return usage(kUsage);
+    auto parsed = parse(args);
+    if (!parsed) return usage(kUsage);
+
+    ConsoleAnswers answers;
+    answers.yes = parsed->yes;
+    answers.savePath = parsed->file;
+    TerminalSession session(port, answers);
+    // Refused before the terminal is read, as the save would refuse it after.
+    const std::string path = savePathFor(parsed->file);
+    if (isExistingFile(path) && !parsed->yes) {
+        session.shell.message(Icon::Question, kInfoCaption, replaceQuestion(path), Buttons::OkCancel);
+        return kExitFailed;
+    }
+    auto ctx = session.context();
+    if (!readTerminal(ctx)) return kExitFailed;
+    if (saveParamFile(session.model, session.shell) != FileOutcome::Done) return kExitFailed;
+    if (parsed->records && !writeRecords(session.model, session.shell, *parsed->records)) return kExitFailed;
+    return kExitOk;
+}
+
+}  // namespace tq::cli

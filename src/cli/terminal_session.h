@@ -1,0 +1,36 @@
+#pragma once
+// What every command that talks to the terminal shares: the port option and a job context
+// around a ConsoleShell, with the settings at their start-up values.
+#include <string>
+#include <vector>
+
+#include "cli/console_shell.h"
+#include "link/serial_link.h"
+#include "programming/terminal_context.h"
+#include "settings/app_state.h"
+#include "settings/settings_model.h"
+
+namespace tq::cli {
+
+inline constexpr const char* kDefaultPort = "COM3";
+
+// Takes "--com NAME" (a CBComm name or a device path) out of args, wherever it stands. The
+// device behind a name follows the port rule (--port, TQ350_<NAME>, the default). False when
+// the option has no value or comes twice.
+[[nodiscard]] bool takeComOption(std::vector<std::string>& args, std::string& port);
+
+class TerminalSession {
+public:
+    explicit TerminalSession(std::string port, ConsoleAnswers answers = {});
+    TerminalContext context();
+
+    SettingsModel model;
+    AppState state;
+    ConsoleShell shell;
+    SerialLink link;
+
+private:
+    std::string port_;
+};
+
+}  // namespace tq::cli
