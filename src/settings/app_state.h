@@ -6,6 +6,7 @@ namespace tq {
 struct AppState {
     bool testUnlocked = false;   // set once the production-test password was accepted
     bool bulkUpdate = false;     // raised while program code fills settings
+    bool terminalBusy = false;   // a job holds the port and lets the window repaint meanwhile
     bool bannerPhase = true;     // Timer1
     bool callTestPhase = true;   // Timer2
 };
@@ -17,6 +18,20 @@ public:
     ~BulkUpdate() { state_.bulkUpdate = was_; }
     BulkUpdate(const BulkUpdate&) = delete;
     BulkUpdate& operator=(const BulkUpdate&) = delete;
+
+private:
+    AppState& state_;
+    bool was_;
+};
+
+// Marks a job that dispatches window messages while it holds the port (the DSP update, the
+// picture and font download): timer ticks that would talk to the terminal skip while it runs.
+class TerminalBusy {
+public:
+    explicit TerminalBusy(AppState& s) : state_(s), was_(s.terminalBusy) { state_.terminalBusy = true; }
+    ~TerminalBusy() { state_.terminalBusy = was_; }
+    TerminalBusy(const TerminalBusy&) = delete;
+    TerminalBusy& operator=(const TerminalBusy&) = delete;
 
 private:
     AppState& state_;
