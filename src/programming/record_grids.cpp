@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "image/field_codes.h"
 #include "image/record_codecs.h"
 #include "settings/settings_model.h"
 
@@ -34,11 +33,8 @@ GbkText marksLabel(Marks m, int k, bool withT) {
 }
 
 // A BCD number is shown only when its value is not 0.
-GbkText shownBcd(const GbkText& digits) {
-    return plainNumberValue(digits.bytes()) == 0 ? GbkText() : digits;
-}
-
-std::int32_t bcdValue(const GbkText& digits) { return plainNumberValue(digits.bytes()); }
+NumberValue bcdValue(const GbkText& digits) { return plainNumberValue(digits.bytes()); }
+GbkText shownBcd(const GbkText& digits) { return bcdValue(digits).isZero() ? GbkText() : digits; }
 
 void phoneBook(SettingsModel& m, const ParamImage& s, int firstRow) {
     for (int k = 1; k <= records::kPhoneBookPerSector; ++k) {
@@ -117,16 +113,28 @@ void answeredAndMissed(SettingsModel& m, const ParamImage& s) {
 
 }  // namespace
 
-std::int32_t testedNumberValue(std::string_view text) {
+NumberValue NumberValue::of(std::string_view text) {
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    while (i < text.size() && text[i] == '0') ++i;
+    std::size_t end = i;
+    while (end < text.size() && isDigit(text[end])) ++end;
+    NumberValue v;
+    if (end > i) v.digits_ = (negative ? "-" : "") + std::string(text.substr(i, end - i));
+    return v;
+}
+
+NumberValue testedNumberValue(std::string_view text) {
     const std::string_view head = text.substr(0, 8);
-    if (!std::all_of(head.begin(), head.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
+    if (!std::all_of(head.begin(), head.end(), [](char c) { return c >= '0' && c <= '9'; })) return {};
     return plainNumberValue(text);
 }
 
-std::int32_t plainNumberValue(std::string_view text) { return codes::decimalValue(text); }
-
-GbkText FindPhoneName(const SettingsModel& model, std::uint8_t kind, std::int32_t value) {
-    if (value == 0 || kind >= 2) return {};
+GbkText FindPhoneName(const SettingsModel& model, std::uint8_t kind, const NumberValue& value) {
+    if (value.isZero() || kind >= 2) return {};
     if (kind == 0) {
         for (int row = 1; row <= kPhoneBookRows; ++row)
             if (plainNumberValue(model.cell("SGPhoneBook", 2, row).bytes()) == value)

@@ -2,6 +2,7 @@
 // The record sectors (phone book, message boxes, call lists) as the seven grids show them, the
 // phone book back into its sectors, and the name look-up that the grids' name columns use.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "image/param_image.h"
@@ -11,16 +12,31 @@ namespace tq {
 
 class SettingsModel;
 
-// The number values a record field is looked up by.
-// Tested: 0 when one of the first eight characters is not a digit, else the leading number.
-std::int32_t testedNumberValue(std::string_view text);
+// The value of a record number: the decimal number at the start of its text (blanks and a sign
+// as atol takes them), compared in full. Mobile numbers have eleven digits, more than a 32-bit
+// long holds; cut to one, every such number would find the same name.
+class NumberValue {
+public:
+    NumberValue() = default;  // zero
+    static NumberValue of(std::string_view text);
+
+    bool isZero() const { return digits_.empty(); }
+    const std::string& digits() const { return digits_; }  // no leading zeros; "-" when negative
+    friend bool operator==(const NumberValue&, const NumberValue&) = default;
+
+private:
+    std::string digits_;
+};
+
+// Tested: zero when one of the first eight characters is not a digit, else the leading number.
+NumberValue testedNumberValue(std::string_view text);
 // Plain: the leading number, no digit test.
-std::int32_t plainNumberValue(std::string_view text);
+inline NumberValue plainNumberValue(std::string_view text) { return NumberValue::of(text); }
 
 // The name of a number as the window shows it now: kind 0 looks in the phone book (first row
 // whose number has this value, name cut to 20 bytes), kind 1 among the standby groups (name
-// cut to 16 bytes, or "第n组组呼" for an unnamed group n); value 0 or kind 2 and above: empty.
-GbkText FindPhoneName(const SettingsModel& model, std::uint8_t kind, std::int32_t value);
+// cut to 16 bytes, or "第n组组呼" for an unnamed group n); value zero or kind 2 and above: empty.
+GbkText FindPhoneName(const SettingsModel& model, std::uint8_t kind, const NumberValue& value);
 
 // Fills the grid rows of one record sector (1 to 7) from its bytes.
 void showRecordSector(SettingsModel& model, int sector, const ParamImage& bytes);

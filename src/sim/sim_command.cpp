@@ -10,16 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "cli/commands.h"
 #include "sim/pty_host.h"
+#include "sim/sim_command.h"
 
 namespace tq::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tq350 sim [--image FILE] [--save FILE] [--version TEXT] [--baud N]\n"
+    "usage: tq350 sim [--demo] [--image FILE] [--save FILE] [--version TEXT] [--baud N]\n"
     "                 [--fault CMD:KIND[=ARG][@TIMES]]... [--transcript FILE]\n"
     "  Prints the pseudo-terminal's path, then serves until interrupted (Ctrl-C).\n"
+    "  --demo             a memory like a terminal in daily use (channels, phone book,\n"
+    "                     messages, call records) and a version line that says so\n"
     "  --image FILE       load the eight sectors from a 32 KiB image file\n"
     "  --save FILE        write the eight sectors to FILE on exit\n"
     "  --version TEXT     the version line (default \"TQ350 SIM V2.31\")\n"
@@ -39,8 +41,9 @@ struct Options {
 };
 
 // nullopt (after saying why) when the arguments are wrong.
-std::optional<Options> parse(const std::vector<std::string>& args) {
+std::optional<Options> parse(const std::vector<std::string>& args, sim::Terminal start) {
     Options o;
+    o.terminal = std::move(start);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (i + 1 >= args.size()) {
@@ -104,13 +107,13 @@ private:
 
 }  // namespace
 
-int simCommand(const std::vector<std::string>& args) {
+int serveSimulator(const std::vector<std::string>& args, sim::Terminal start) {
     for (const std::string& a : args)
         if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
         }
-    auto options = parse(args);
+    auto options = parse(args, std::move(start));
     if (!options) return 2;
     std::string error;
     if (options->image && !options->terminal.memory.load(*options->image, error)) {
