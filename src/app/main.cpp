@@ -1,15 +1,34 @@
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/app_session.h"
+#include "app/demo_mode.h"
 #include "app/exit_when_shown.h"
 #include "app/guarded_application.h"
 #include "app/screenshots.h"
 #include "cli/cli.h"
 
+namespace {
+
+// "--demo" among the options that come before any command ("--port NAME=DEVICE" pairs).
+bool takeDemoOption(std::vector<std::string>& args) {
+    std::size_t i = 0;
+    while (i + 1 < args.size() && args[i] == "--port") i += 2;
+    if (i >= args.size() || args[i] != "--demo") return false;
+    args.erase(args.begin() + static_cast<long>(i));
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
     const bool screenshots = !args.empty() && args[0] == "--screenshot";
+    const bool demo = !screenshots && takeDemoOption(args);
     if (!screenshots)
         if (auto code = tq::cli::run(args)) return *code;
 
@@ -22,7 +41,17 @@ int main(int argc, char** argv) {
         }
         return tq::app::writeScreenshots(QString::fromLocal8Bit(args[1].c_str()));
     }
+    std::unique_ptr<tq::app::DemoTerminal> terminal;
+    if (demo) {
+        try {
+            terminal = std::make_unique<tq::app::DemoTerminal>();
+        } catch (const std::runtime_error& e) {
+            std::fprintf(stderr, "tq350: no simulated terminal: %s\n", e.what());
+            return 1;
+        }
+    }
     tq::app::AppSession session;  // the progress notice is created hidden with the window
+    if (terminal) terminal->mark(session.window());
     tq::app::exitWhenShown(session.window());
     session.window().show();
     return app.exec();

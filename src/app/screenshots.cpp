@@ -7,9 +7,11 @@
 #include <cstdio>
 
 #include "app/app_session.h"
+#include "app/demo_mode.h"
 #include "app/help_form.h"
 #include "app/passwd_form.h"
 #include "app/version_form.h"
+#include "programming/read_terminal.h"
 
 namespace tq::app {
 namespace {
@@ -82,6 +84,16 @@ int writeScreenshots(const QString& dir) {
     notice.showNotice();
     shoot.take(notice, "dialog_progress");
     notice.closeNotice();
+
+    // The window after a read from the demonstration terminal.
+    DemoTerminal terminal;
+    terminal.mark(window);
+    auto ctx = session.terminalContext();
+    if (!readTerminal(ctx)) return 1;
+    for (Page page : {Page::Value, Page::Channels, Page::Messages, Page::CallRecords}) {
+        window.setActivePage(page);
+        shoot.take(window, "demo_read_" + pages->widget(static_cast<int>(page))->objectName());
+    }
     return shoot.failed() ? 1 : 0;
 }
 

@@ -98,7 +98,7 @@ ParamImage settingsSector() {
         m.setText("EGrpName" + i, gbk(group ? kGroups[n - 1].name : ""));
         m.setText("EHGrp" + i, gbk(n == 1 ? "0001299" : ""));
     }
-    m.setText("E_alarm", gbk("紧急求助，请速回复"));
+    m.setText("E_alarm", gbk("1201001"));
     m.setText("MAutoAMess", gbk("正在开车，稍后回复"));
     const char* quick[] = {"收到", "马上到", "请回电", "正在处理", "已完成"};
     for (int i = 0; i < 5; ++i) m.setText("EKText" + std::to_string(i), gbk(quick[i]));

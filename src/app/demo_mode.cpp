@@ -1,0 +1,24 @@
+#include "app/demo_mode.h"
+
+#include "app/main_window.h"
+#include "app/qt_text.h"
+#include "cli/demo_terminal.h"
+#include "link/port_names.h"
+
+namespace tq::app {
+namespace {
+
+constexpr const char* kDemoPort = "COM3";
+
+}  // namespace
+
+DemoTerminal::DemoTerminal() : host_(cli::demoTerminal()) { setPortOverride(kDemoPort, host_.path()); }
+
+DemoTerminal::~DemoTerminal() { setPortOverride(kDemoPort, ""); }
+
+void DemoTerminal::mark(MainWindow& window) const {
+    window.setWindowTitle(window.windowTitle() + qs(" - 演示: COM3 为模拟终端"));
+    window.setStatus(1, qs("COM3: 模拟终端 (演示)"));
+}
+
+}  // namespace tq::app
