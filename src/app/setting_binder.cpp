@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStringListModel>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -32,16 +34,60 @@ GbkText editorToMemo(const QString& text) {
     return toGbkText(crlf);
 }
 
-// The width of the widest item of a list, measured once per shared list, not per box.
-int widestItem(const QComboBox& combo, const std::vector<std::string>& items) {
-    static std::unordered_map<const std::vector<std::string>*, int> measured;
-    auto [it, fresh] = measured.try_emplace(&items, 0);
+// One item model and one set of widths per item list, shared by every box that shows it: the
+// 32 sub-audio lists of the channel pages would otherwise build and measure 222 items each.
+struct SharedList {
+    QStringListModel* model = nullptr;
+    int widest = 0;  // widest item text
+    int popup = 0;   // the open list's width, measured on the first popup
+};
+
+SharedList& sharedList(const std::vector<std::string>& items, const QWidget& measuring) {
+    static std::unordered_map<const std::vector<std::string>*, SharedList> lists;
+    auto [it, fresh] = lists.try_emplace(&items);
     if (fresh) {
-        const QFontMetrics fm = combo.fontMetrics();
-        for (const std::string& item : items) it->second = std::max(it->second, fm.horizontalAdvance(qs(item)));
+        QStringList texts;
+        for (const std::string& item : items) texts << qs(item);
+        // Lives as long as the program: the boxes of every window built meanwhile use it.
+        it->second.model = new QStringListModel(texts, QCoreApplication::instance());
+        const QFontMetrics fm = measuring.fontMetrics();
+        for (const QString& t : texts) it->second.widest = std::max(it->second.widest, fm.horizontalAdvance(t));
     }
     return it->second;
 }
+
+// A drop-down list as wide as its widest item, so no chosen item is cut ("自定义DCS" and
+// "自定义DCS取反" must look different). Its size comes from that one measure, and its popup is
+// made only when it first opens, which keeps the window's start quick.
+class ListBox : public QComboBox {
+public:
+    ListBox(const std::vector<std::string>* items, QWidget* parent) : QComboBox(parent) {
+        int widest = 0;
+        if (items) {
+            list_ = &sharedList(*items, *this);
+            setModel(list_->model);
+            widest = list_->widest;
+        }
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        size_ = style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, fontMetrics().height()), this);
+        setMinimumWidth(size_.width());
+        setMaxVisibleItems(16);
+    }
+    QSize sizeHint() const override { return size_; }
+    QSize minimumSizeHint() const override { return size_; }
+    void showPopup() override {
+        if (list_) {
+            if (list_->popup == 0) list_->popup = view()->sizeHintForColumn(0) + 24;
+            view()->setMinimumWidth(list_->popup);
+        }
+        QComboBox::showPopup();
+    }
+
+private:
+    SharedList* list_ = nullptr;
+    QSize size_;
+};
 
 QWidget* makeWidget(const SettingDef& def, QWidget* parent, bool bare) {
     const QString caption = bare ? QString() : qs(def.caption);
@@ -61,19 +107,7 @@ QWidget* makeWidget(const SettingDef& def, QWidget* parent, bool bare) {
         case Kind::Check: return new QCheckBox(caption, parent);
         case Kind::Radio: return new QRadioButton(caption, parent);
         case Kind::List: {
-            auto* combo = new QComboBox(parent);
-            if (def.items)
-                for (const std::string& item : *def.items) combo->addItem(qs(item));
-            // Wide enough for the widest item, so no chosen item is cut: "自定义DCS" and
-            // "自定义DCS取反" must look different. Items have no icons; none is measured.
-            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            combo->setMinimumContentsLength(1);
-            QStyleOptionComboBox option;
-            option.initFrom(combo);
-            const QSize content(def.items ? widestItem(*combo, *def.items) : 0, combo->fontMetrics().height());
-            combo->setMinimumWidth(combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, combo).width());
-            combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
-            combo->setMaxVisibleItems(16);
+            auto* combo = new ListBox(def.items, parent);
             return combo;
         }
         case Kind::Track: {
