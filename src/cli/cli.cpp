@@ -11,7 +11,9 @@ namespace tq::cli {
 int helpCommand(const std::vector<std::string>&) {
     std::printf("usage: tq350 [--port COMn=DEVICE]... [command ...]\n");
     std::printf("       tq350                      start the window\n");
+    std::printf("       tq350 --demo               start the window with a simulated terminal behind COM3\n");
     std::printf("       tq350 --screenshot DIR     render every page and dialog to PNG files\n");
+    std::printf("       tq350 --version            print the program's version\n");
     for (const Command& c : commands())
         std::printf("       tq350 %s %s\n             %s\n", c.name, c.usage, c.summary);
     return 0;
@@ -32,6 +34,10 @@ std::optional<int> run(const std::vector<std::string>& allArgs) {
     for (const Command& c : commands())
         if (args[0] == c.name) return c.run({args.begin() + 1, args.end()});
     if (args[0] == "--help" || args[0] == "-h") return helpCommand({});
+    if (args[0] == "--version" && args.size() == 1) {
+        std::printf("tq350 %s\n", TQ350_VERSION);
+        return 0;
+    }
     std::fprintf(stderr, "tq350: unknown command '%s' (try 'tq350 help')\n", args[0].c_str());
     return 2;
 }

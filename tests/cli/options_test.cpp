@@ -23,3 +23,15 @@ TEST(CliOptions, MalformedPortOptionIsRefused) {
 
 }  // namespace
 }  // namespace tq
+
+namespace tq {
+namespace {
+
+TEST(CliOptions, VersionPrintsTheProgramsVersion) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(cli::run({"--version"}), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "tq350 2.31\n");
+}
+
+}  // namespace
+}  // namespace tq
