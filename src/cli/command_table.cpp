@@ -13,6 +13,10 @@ std::span<const Command> commands() {
          "read the terminal into a parameter file (and its records as CSV files)", &readCommand},
         {"write", "FILE.ini [--com NAME]", "write a parameter file into the terminal (no calibration)",
          &writeCommand},
+        {"sms", "--to NUMBER TEXT [--com NAME]",
+         "the terminal sends TEXT (UTF-8, at most 80 bytes in GBK) as a short message to NUMBER",
+         &smsCommand},
+        {"call", "--to NUMBER [--com NAME]", "the terminal places a call to NUMBER", &callCommand},
         {"sim", "[--image FILE] [--version TEXT] [--baud N] [--fault CMD:KIND]...",
          "serve a simulated terminal on a pseudo-terminal and print its path", &simCommand},
     };

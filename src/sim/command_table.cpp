@@ -17,6 +17,7 @@ std::span<const CommandRow> commandTable() {
         {"W24C00001000", Match::Exact, "W24C00001000", &writeSector},
         {"W_FLASH", Match::Exact, "W_FLASH", &flashSector},
         {"FLUSH", Match::Exact, "FLUSH", &flush},
+        {"\x91S_Mess"sv, Match::Exact, "S_Mess", &startMessage},
     };
     return rows;
 }

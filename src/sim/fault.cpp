@@ -11,17 +11,19 @@ struct KindRow {
     FaultKind kind;
     bool needsNumber;  // the argument is a number and must be there
     int defaultN;
+    std::string_view defaultText = {};  // kinds whose argument is a text
 };
 
 constexpr KindRow kKinds[] = {
     {"silence", FaultKind::Silence, false, 0},
     {"wrong-ack", FaultKind::WrongAck, false, 0},
     {"long-line", FaultKind::LongLine, false, 300},
-    {"wrong-version", FaultKind::WrongVersion, false, 0},
+    {"wrong-version", FaultKind::WrongVersion, false, 0, "QT350 SIM"},
     {"short", FaultKind::ShortReply, true, 0},
     {"ack-on", FaultKind::AckOnRead, true, 0},
     {"disconnect", FaultKind::Disconnect, true, 0},
     {"delay", FaultKind::Delay, true, 0},
+    {"refuse", FaultKind::Refuse, false, 0, "e"},
 };
 
 bool toInt(std::string_view s, int& out) {
@@ -52,8 +54,8 @@ std::optional<Fault> parseFault(std::string_view text) {
         if (k.name != name) continue;
         f.kind = k.kind;
         f.n = k.defaultN;
-        if (k.kind == FaultKind::WrongVersion) {
-            f.text = hasArg ? std::string(arg) : "QT350 SIM";
+        if (!k.defaultText.empty()) {
+            f.text = std::string(hasArg ? arg : k.defaultText);
         } else if (hasArg) {
             if (!toInt(arg, f.n)) return std::nullopt;
         } else if (k.needsNumber) {
@@ -83,6 +85,7 @@ std::string applyFault(const Fault& fault, std::string_view answer) {
         case FaultKind::AckOnRead:
             return std::string(static_cast<std::size_t>(std::max(fault.n - 1, 0)), '.') + out;
         case FaultKind::Delay: return out;
+        case FaultKind::Refuse: return fault.text;
     }
     return out;
 }

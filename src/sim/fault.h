@@ -3,7 +3,8 @@
 //
 // A fault names the command it spoils either by its key (the command-table row: "FL_E",
 // "GetVersion", "R24C00001000", "W24C00001000", "W24C_DATA" for the 4096 data bytes of a
-// write, "W_FLASH") or by the exact command text ("FL_E7" for sector 7 only).
+// write, "W_FLASH", "S_Mess" with "S_Mess_NUMBER" and "S_Mess_TEXT" for the called number and
+// the text that follow it) or by the exact command text ("FL_E7" for sector 7 only).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ enum class FaultKind {
     AckOnRead,     // n-1 other bytes before the answer, so it comes on the n-th read
     Disconnect,    // the first n bytes of the answer, then the line hangs up
     Delay,         // the answer n milliseconds late
+    Refuse,        // text in place of the answer ("e", a terminal refusing a called number)
 };
 
 struct Fault {
@@ -30,7 +32,7 @@ struct Fault {
 };
 
 // "KEY:KIND[=ARG][@TIMES]", kinds: silence, wrong-ack, long-line[=N], wrong-version[=TEXT],
-// short=N, ack-on=N, disconnect=N, delay=MS. nullopt when the text does not parse.
+// short=N, ack-on=N, disconnect=N, delay=MS, refuse[=TEXT]. nullopt when the text does not parse.
 std::optional<Fault> parseFault(std::string_view text);
 
 // The answer as the fault spoils it.

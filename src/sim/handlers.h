@@ -17,4 +17,7 @@ void writeSector(Terminal& t, std::string_view);
 void flashSector(Terminal& t, std::string_view);
 void flush(Terminal& t, std::string_view);
 
+// Short message and call (message_handlers.cpp).
+void startMessage(Terminal& t, std::string_view);
+
 }  // namespace tq::sim

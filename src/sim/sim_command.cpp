@@ -28,9 +28,11 @@ constexpr const char* kUsage =
     "  --baud N           pace the line at N baud, 10 bits a byte (default 0: no pacing)\n"
     "  --fault ...        spoil a command's answer, e.g. GetVersion:silence,\n"
     "                     R24C00001000:short=4000, W_FLASH:ack-on=2, FL_E7:wrong-ack,\n"
-    "                     W24C_DATA:silence, R24C00001000:disconnect=100, FL_E:delay=500;\n"
+    "                     W24C_DATA:silence, R24C00001000:disconnect=100, FL_E:delay=500,\n"
+    "                     S_Mess_NUMBER:silence, S_Mess_TEXT:refuse;\n"
     "                     kinds: silence wrong-ack long-line[=N] wrong-version[=TEXT]\n"
-    "                     short=N ack-on=N disconnect=N delay=MS; @TIMES limits the count\n"
+    "                     short=N ack-on=N disconnect=N delay=MS refuse[=TEXT];\n"
+    "                     @TIMES limits the count\n"
     "  --transcript FILE  write every byte received to FILE on exit\n"
     "  Point a port at it: TQ350_COM3=<path> tq350\n";
 

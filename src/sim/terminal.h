@@ -22,6 +22,13 @@ namespace tq::sim {
 
 inline constexpr std::string_view kDefaultVersion = "TQ350 SIM V2.31";
 
+// What came after one "S_Mess" command: the called number as framed (a call's "A" or a
+// hang-up's "B" at its end), and for a short message its text.
+struct MessageFrames {
+    std::string number;
+    std::optional<std::string> text;
+};
+
 struct Emit {
     std::string bytes;
     std::chrono::milliseconds delay{0};  // before the first byte
@@ -55,6 +62,7 @@ public:
     std::optional<Sector> pending;    // written by "W24C00001000\r", stored by "W_FLASH\r"
     int pendingSector = -1;
     int flushes = 0;                  // "FLUSH\r" count
+    std::vector<MessageFrames> messages;  // every called number received, in order
 
 private:
     struct Expect {

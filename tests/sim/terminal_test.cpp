@@ -49,6 +49,23 @@ TEST(Terminal, WrittenSectorIsStoredOnlyByTheFlashCommand) {
     EXPECT_EQ(t.flushes, 1);
 }
 
+TEST(Terminal, KeepsEveryCalledNumberAndTextAndACallEndsAtItsNumber) {
+    Terminal t;
+    EXPECT_EQ(feed(t, "\x91S_Mess\r"), "M");
+    EXPECT_EQ(feed(t, "#6*0\0"s), "i");
+    EXPECT_EQ(feed(t, "a\r\nQ\x91\0"s), "o");  // text bytes are not commands
+    EXPECT_EQ(feed(t, "Q\x91Q\x91\x91S_Mess\r12A\0"s), "Mi");
+    EXPECT_EQ(feed(t, "FL_E1\r"), "1");  // a call has no text to wait for
+    EXPECT_EQ(feed(t, "\x91S_Mess\r\0\0"s), "Mio");
+    ASSERT_EQ(t.messages.size(), 3u);
+    EXPECT_EQ(t.messages[0].number, "#6*0");
+    EXPECT_EQ(t.messages[0].text, "a\r\nQ\x91");
+    EXPECT_EQ(t.messages[1].number, "12A");
+    EXPECT_EQ(t.messages[1].text, std::nullopt);
+    EXPECT_EQ(t.messages[2].number, "");
+    EXPECT_EQ(t.messages[2].text, "");
+}
+
 TEST(Terminal, SectorSelectionEchoesItsNumberButOnlyZeroToSevenExist) {
     Terminal t;
     EXPECT_EQ(feed(t, "FL_E9\r"), "9");
@@ -61,7 +78,7 @@ TEST(Terminal, SectorSelectionEchoesItsNumberButOnlyZeroToSevenExist) {
 TEST(Terminal, FaultsSpoilTheirCommandOnly) {
     struct Case {
         const char* fault;
-        const char* input;
+        std::string input;
         std::string answer;
     };
     const Case cases[] = {
@@ -74,6 +91,11 @@ TEST(Terminal, FaultsSpoilTheirCommandOnly) {
         {"GetVersion:short=2", "GetVersion\r", "TQ"},
         {"FL_E:ack-on=3", "FL_E4\r", "..4"},
         {"FL_E:delay=50", "FL_E4\r", "4"},
+        {"S_Mess:silence", "\x91S_Mess\r1\0"s, ""},
+        {"S_Mess_NUMBER:silence", "\x91S_Mess\r1\0x\0"s, "M"},
+        {"S_Mess_TEXT:silence", "\x91S_Mess\r1\0x\0"s, "Mi"},
+        {"S_Mess_TEXT:refuse", "\x91S_Mess\r1\0x\0"s, "Mie"},
+        {"S_Mess_TEXT:refuse=?", "\x91S_Mess\r1\0x\0"s, "Mi?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
