@@ -46,6 +46,7 @@ public:
 
 private:
     void endProgressLine();
+    void printOut(const std::string& line);
 
     ConsoleAnswers answers_;
     std::FILE* out_;
@@ -53,6 +54,7 @@ private:
     bool progressToTerminal_;
     std::string status_[3];
     std::string label_;
+    std::string lastOut_;  // the last line printed on out
     int lastPercent_ = -1;  // last percentage printed since the notice was shown
     bool progressShown_ = false;
     bool progressLine_ = false;  // a progress line is on err and not yet ended

@@ -31,7 +31,7 @@ TEST_F(MessageCommands, SmsSendsTheTextInGbkWithTheWindowsLineBreaks) {
     const std::string text = repeat("短", 39) + "\n";  // 80 bytes once the break is CR LF
     CliOutcome r = run({"sms", "--to", "#6*1", text});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "发送短信\n短信已发送\n短信已发送\n");
+    EXPECT_EQ(r.out, "发送短信\n短信已发送\n");
     EXPECT_EQ(r.err, "");
     const auto got = received();
     ASSERT_EQ(got.size(), 1u);
@@ -48,7 +48,7 @@ TEST_F(MessageCommands, SmsSendsTheTextInGbkWithTheWindowsLineBreaks) {
 TEST_F(MessageCommands, CallPlacesTheCall) {
     CliOutcome r = run({"call", "--to", "0123456789*#01234567"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "发起呼叫\n呼叫完成\n呼叫完成\n");
+    EXPECT_EQ(r.out, "发起呼叫\n呼叫完成\n");
     const auto got = received();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].number, "0123456789*#01234567A");
