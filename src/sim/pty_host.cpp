@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -148,7 +149,7 @@ bool PtyHost::send(const Emit& e) {
         sent_ += b.size();
     }
     if (e.hangUp) {
-        hangUp();
+        hangUp(!b.empty());
         return false;
     }
     return true;
@@ -185,8 +186,23 @@ bool PtyHost::writeAll(const char* data, std::size_t size) {
     return true;
 }
 
-// The far end sees the line drop: closing the master hangs up every slave descriptor.
-void PtyHost::hangUp() {
+// The far end sees the line drop: closing the master hangs up every slave descriptor. A pty
+// throws away what the far end has not read yet when that happens, where a serial line would
+// have delivered it, so bytes just sent are given a moment to arrive and be read first.
+void PtyHost::hangUp(bool bytesSent) {
+    auto unread = [this] {
+        int n = 0;
+        return ::ioctl(slave_, FIONREAD, &n) == 0 ? n : 0;
+    };
+    auto waitWhile = [this](auto condition, std::chrono::milliseconds longest) {
+        const auto until = Clock::now() + longest;
+        while (condition() && Clock::now() < until)
+            if (!sleepUntil(Clock::now() + std::chrono::milliseconds(1))) return;
+    };
+    if (bytesSent) {
+        waitWhile([&] { return unread() == 0; }, std::chrono::milliseconds(50));  // still on its way
+        waitWhile([&] { return unread() > 0; }, std::chrono::seconds(1));
+    }
     closeFd(master_);
     closeFd(slave_);
     std::lock_guard lock(mutex_);
