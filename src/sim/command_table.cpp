@@ -17,6 +17,8 @@ std::span<const CommandRow> commandTable() {
         {"W24C00001000", Match::Exact, "W24C00001000", &writeSector},
         {"W_FLASH", Match::Exact, "W_FLASH", &flashSector},
         {"FLUSH", Match::Exact, "FLUSH", &flush},
+        {"DSP_UPDATE", Match::Exact, "DSP_UPDATE", &startDspUpdate},
+        {"D_HZK", Match::Prefix, "D_HZK", &startDownload},
     };
     return rows;
 }

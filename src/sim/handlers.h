@@ -17,4 +17,8 @@ void writeSector(Terminal& t, std::string_view);
 void flashSector(Terminal& t, std::string_view);
 void flush(Terminal& t, std::string_view);
 
+// The DSP program and download loaders (loader_handlers.cpp).
+void startDspUpdate(Terminal& t, std::string_view);
+void startDownload(Terminal& t, std::string_view kind);
+
 }  // namespace tq::sim

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "sim/fault.h"
+#include "sim/received.h"
 #include "sim/sector_memory.h"
 
 namespace tq::sim {
@@ -47,7 +48,8 @@ public:
     // For the command handlers.
     using DataFn = void (*)(Terminal&, std::string_view data);
     void reply(std::string_view bytes);  // spoiled by the fault of the running command
-    void expectData(std::size_t count, std::string key, DataFn then);
+    // token, when given, lets a fault name one occurrence ("DSP_CELL3") besides the key.
+    void expectData(std::size_t count, std::string key, DataFn then, std::string token = {});
     void expectText(char terminator, std::size_t longest, std::string key, DataFn then);
 
     bool awake = false;               // a wake-up preamble has come
@@ -55,6 +57,8 @@ public:
     std::optional<Sector> pending;    // written by "W24C00001000\r", stored by "W_FLASH\r"
     int pendingSector = -1;
     int flushes = 0;                  // "FLUSH\r" count
+    std::vector<Received> received;   // every DSP program and download, the last one running
+    Upload upload;                    // where the running one stands
 
 private:
     struct Expect {
@@ -62,6 +66,7 @@ private:
         std::optional<char> terminator;
         std::string key;
         DataFn then;
+        std::string token;
     };
     void dispatch(const std::string& token);
     // Runs body with the fault for key or token applied to its replies; a silenced

@@ -74,6 +74,8 @@ TEST(Terminal, FaultsSpoilTheirCommandOnly) {
         {"GetVersion:short=2", "GetVersion\r", "TQ"},
         {"FL_E:ack-on=3", "FL_E4\r", "..4"},
         {"FL_E:delay=50", "FL_E4\r", "4"},
+        {"FL_E:refuse=258", "FL_E4\r", "E\x02\x01"},
+        {"FL_E:reply=Ok!", "FL_E4\r", "Ok!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -107,7 +109,7 @@ TEST(Terminal, DisconnectSendsItsBytesThenHangsUp) {
 TEST(Fault, TextsThatDoNotParse) {
     for (const char* bad : {"", "FL_E", ":silence", "FL_E:", "FL_E:nonsense", "FL_E:short",
                             "FL_E:short=x", "FL_E:delay=-1", "FL_E:silence@", "FL_E:silence@x",
-                            "FL_E:silence@0"})
+                            "FL_E:silence@0", "FL_E:refuse=65536", "FL_E:reply"})
         EXPECT_FALSE(parseFault(bad)) << bad;
     auto f = parseFault("W_FLASH:ack-on=3@2");
     ASSERT_TRUE(f);
