@@ -13,7 +13,13 @@ std::span<const Command> commands() {
          "read the terminal into a parameter file (and its records as CSV files)", &readCommand},
         {"write", "FILE.ini [--com NAME]", "write a parameter file into the terminal (no calibration)",
          &writeCommand},
-        {"sim", "[--image FILE] [--version TEXT] [--baud N] [--fault CMD:KIND]...",
+        {"dsp", "FILE [--com NAME]", "send a new DSP program (its path must hold \"DSP\") to the terminal",
+         &dspCommand},
+        {"picture", "boot|off|wallpaper FILE.bmp [--com NAME]",
+         "send a 240 x 320 24-bit bitmap as the boot, power-off or wallpaper picture", &pictureCommand},
+        {"font", "FILE [--com NAME]", "send a font library (its path must hold \"HZK\" or \"hzk\")",
+         &fontCommand},
+        {"sim", "[--image FILE] [--version TEXT] [--baud N] [--fault CMD:KIND]... [--received DIR]",
          "serve a simulated terminal on a pseudo-terminal and print its path", &simCommand},
     };
     return table;

@@ -11,5 +11,8 @@ int showCommand(const std::vector<std::string>& args);
 int readCommand(const std::vector<std::string>& args);
 int writeCommand(const std::vector<std::string>& args);
 int simCommand(const std::vector<std::string>& args);
+int dspCommand(const std::vector<std::string>& args);
+int pictureCommand(const std::vector<std::string>& args);
+int fontCommand(const std::vector<std::string>& args);
 
 }  // namespace tq::cli
