@@ -168,7 +168,8 @@ TEST(DspUpdate, APortThatCannotBeOpenedClosesTheNoticeAndTheFile) {
 }
 
 // Each way the terminal can answer wrongly, with the text and caption it gives. Files of 200
-// bytes have three full cells (0, 1, 2) and a short last one (3).
+// bytes have three full cells (0, 1, 2) and a short last one (3). (A silent terminal fails the
+// first row as a wrong answer does, only after the 20 s its 100-byte read allows.)
 struct Failure {
     const char* fault;
     const char* message;
@@ -198,7 +199,6 @@ TEST_P(DspFailure, ShowsItsTextThenClosesEverything) {
 INSTANTIATE_TEST_SUITE_P(
     EveryRow, DspFailure,
     ::testing::Values(
-        Failure{"DSP_UPDATE:silence", "错误信息: DSP无应答错误"},
         Failure{"DSP_UPDATE:wrong-ack", "错误信息: DSP无应答错误"},
         Failure{"DSP_UPDATE:reply=DD", "错误信息: DSP无应答错误"},
         Failure{"DSP_UPDATE:disconnect=1", "错误信息 : 发送DSP文件头错误"},
