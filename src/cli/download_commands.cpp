@@ -10,34 +10,25 @@
 namespace tq::cli {
 namespace {
 
-int download(std::string_view kindName, const std::string& file, const std::string& port) {
-    ConsoleAnswers answers;
-    answers.openPath = file;
-    TerminalSession session(port, answers);
+int download(const DownloadKind& kind, const FileOnPort& a) {
+    TerminalSession session(a.port, a.answers());
     auto ctx = session.context();
-    return downloadClicked(ctx, downloadKindNamed(kindName)->button) ? kExitOk : kExitFailed;
+    return downloadClicked(ctx, kind.button) ? kExitOk : kExitFailed;
 }
-
-bool isFileArgument(const std::string& arg) { return !arg.empty() && arg[0] != '-'; }
 
 }  // namespace
 
-int pictureCommand(const std::vector<std::string>& allArgs) {
+int pictureCommand(const std::vector<std::string>& args) {
     constexpr const char* kUsage = "picture boot|off|wallpaper FILE.bmp [--com NAME]";
-    std::vector<std::string> args = allArgs;
-    std::string port = kDefaultPort;
-    if (!takeComOption(args, port) || args.size() != 2 || !isFileArgument(args[1])) return usage(kUsage);
-    const DownloadKind* kind = downloadKindNamed(args[0]);
+    const DownloadKind* kind = args.empty() ? nullptr : downloadKindNamed(args[0]);
     if (!kind || kind->payload != Payload::Picture) return usage(kUsage);
-    return download(kind->name, args[1], port);
+    const auto a = fileOnPort({args.begin() + 1, args.end()});
+    return a ? download(*kind, *a) : usage(kUsage);
 }
 
-int fontCommand(const std::vector<std::string>& allArgs) {
-    constexpr const char* kUsage = "font FILE [--com NAME]";
-    std::vector<std::string> args = allArgs;
-    std::string port = kDefaultPort;
-    if (!takeComOption(args, port) || args.size() != 1 || !isFileArgument(args[0])) return usage(kUsage);
-    return download("font", args[0], port);
+int fontCommand(const std::vector<std::string>& args) {
+    const auto a = fileOnPort(args);
+    return a ? download(*downloadKindNamed("font"), *a) : usage("font FILE [--com NAME]");
 }
 
 }  // namespace tq::cli

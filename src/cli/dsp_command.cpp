@@ -7,16 +7,11 @@
 
 namespace tq::cli {
 
-int dspCommand(const std::vector<std::string>& allArgs) {
-    constexpr const char* kUsage = "dsp FILE [--com NAME]";
-    std::vector<std::string> args = allArgs;
-    std::string port = kDefaultPort;
-    if (!takeComOption(args, port)) return usage(kUsage);
-    if (args.size() != 1 || args[0].empty() || args[0][0] == '-') return usage(kUsage);
+int dspCommand(const std::vector<std::string>& args) {
+    const auto a = fileOnPort(args);
+    if (!a) return usage("dsp FILE [--com NAME]");
 
-    ConsoleAnswers answers;
-    answers.openPath = args[0];
-    TerminalSession session(port, answers);
+    TerminalSession session(a->port, a->answers());
     auto ctx = session.context();
     return updateDspClicked(ctx) ? kExitOk : kExitFailed;
 }
