@@ -20,12 +20,12 @@ struct UpdateCommands : TempDirTest {
         return runCli(args);
     }
     std::string received(const char* what) {
-        auto r = terminal.host.withTerminal([](sim::Terminal& t) { return t.received.back(); });
+        const sim::Received r = terminal.received();
         EXPECT_EQ(r.what, what);
         EXPECT_TRUE(r.complete);
         return r.bytes;
     }
-    TerminalFixture terminal;
+    UpdateFixture terminal;
 };
 
 TEST_F(UpdateCommands, DspSendsTheProgramWithTheWindowsChecksAndMessages) {

@@ -67,6 +67,18 @@ inline std::string bitmapFile(BitmapShape shape = {}) {
     return header + pixels;
 }
 
+// The open descriptors of this process. A job that leaves a file or the port open adds one;
+// the simulator's own close when it hangs up.
+inline std::set<std::string> openDescriptors() {
+    std::set<std::string> fds;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) fds.insert(e.path().filename());
+    return fds;
+}
+
+inline void expectNoneLeft(const std::set<std::string>& before) {
+    for (const std::string& fd : openDescriptors()) EXPECT_TRUE(before.contains(fd)) << "descriptor " << fd << " left open";
+}
+
 struct UpdateFixture : TerminalFixture {
     UpdateFixture() {
         // The folder's random part must not pass a name check by chance.
@@ -92,6 +104,28 @@ struct UpdateFixture : TerminalFixture {
         return path;
     }
 
+    // A job given back the notice, the port, the busy mark and every descriptor it opened.
+    void expectAllClosed(const std::set<std::string>& descriptorsBefore) const {
+        EXPECT_FALSE(shell.progressVisible);
+        EXPECT_EQ(shell.percent, 0);
+        EXPECT_FALSE(link.isOpen());
+        EXPECT_FALSE(state.terminalBusy);
+        expectNoneLeft(descriptorsBefore);
+    }
+
+    // Runs a job that must fail against the fault, with a file of these bytes chosen, and
+    // answers its last three calls to the shell.
+    template <class Job>
+    std::vector<std::string> failingRun(const char* fault, const std::string& name, const std::string& bytes, Job job) {
+        this->fault(fault);
+        choose(name, bytes);
+        const auto before = openDescriptors();
+        auto ctx = context();
+        EXPECT_FALSE(job(ctx));
+        expectAllClosed(before);
+        return {shell.calls.end() - 3, shell.calls.end()};
+    }
+
     // The last transfer the terminal took in, once it has ended or a second has passed.
     sim::Received received() {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
@@ -106,17 +140,5 @@ struct UpdateFixture : TerminalFixture {
 
     std::string dir;
 };
-
-// The open descriptors of this process. A job that leaves a file or the port open adds one;
-// the simulator's own close when it hangs up.
-inline std::set<std::string> openDescriptors() {
-    std::set<std::string> fds;
-    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) fds.insert(e.path().filename());
-    return fds;
-}
-
-inline void expectNoneLeft(const std::set<std::string>& before) {
-    for (const std::string& fd : openDescriptors()) EXPECT_TRUE(before.contains(fd)) << "descriptor " << fd << " left open";
-}
 
 }  // namespace tq

@@ -11,14 +11,6 @@ using namespace std::string_literals;
 
 const std::string kLeaveTest = "QQ\x91Q\x91"s;
 
-void expectAllClosed(const UpdateFixture& f, const std::set<std::string>& descriptorsBefore) {
-    EXPECT_FALSE(f.shell.progressVisible);
-    EXPECT_EQ(f.shell.percent, 0);
-    EXPECT_FALSE(f.link.isOpen());
-    EXPECT_FALSE(f.state.terminalBusy);
-    expectNoneLeft(descriptorsBefore);
-}
-
 TEST(FontDownload, SendsSequencedFramesAndTheEndFrameAndTheTerminalHoldsTheFile) {
     const struct {
         std::size_t size;
@@ -56,7 +48,7 @@ TEST(FontDownload, SendsSequencedFramesAndTheEndFrameAndTheTerminalHoldsTheFile)
         EXPECT_EQ(f.shell.status[2], "字库下载成功");
         EXPECT_TRUE(f.shell.messages().empty());
         EXPECT_EQ(f.shell.dispatched, static_cast<int>(e.size / 128));
-        expectAllClosed(f, before);
+        f.expectAllClosed(before);
     }
 }
 
@@ -96,7 +88,7 @@ TEST(PictureDownload, EachButtonSendsItsKindAndTheConvertedPicture) {
         EXPECT_EQ(f.shell.status[2], "文件下载成功");
         EXPECT_EQ(f.shell.dispatched, 1800);
         for (int timer : {2, 3, 4}) EXPECT_FALSE(f.shell.timers[timer]) << timer;
-        expectAllClosed(f, before);
+        f.expectAllClosed(before);
     }
 }
 
@@ -174,19 +166,13 @@ class DownloadFailure : public ::testing::TestWithParam<Failure> {};
 TEST_P(DownloadFailure, SaysNoReplyAndClosesEverything) {
     const Failure& c = GetParam();
     UpdateFixture f;
-    f.fault(c.fault);
-    f.choose("hzk.bin", patternBytes(1000));
-    const auto before = openDescriptors();
-    auto ctx = f.context();
-    EXPECT_FALSE(downloadClicked(ctx, "B_DHZK"));
-
+    const auto tail = f.failingRun(c.fault, "hzk.bin", patternBytes(1000),
+                                   [](TerminalContext& ctx) { return downloadClicked(ctx, "B_DHZK"); });
     const std::string message = "message error 错误信息: 无应答错误";
-    const std::vector<std::string> tail(f.shell.calls.end() - 3, f.shell.calls.end());
     if (c.duringHandshake) EXPECT_EQ(tail, (std::vector<std::string>{"progress close", "progress 0", message}));
     else EXPECT_EQ(tail, (std::vector<std::string>{message, "progress close", "progress 0"}));
     EXPECT_EQ(f.shell.messages().size(), 1u);
     EXPECT_FALSE(f.received().complete);
-    expectAllClosed(f, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, DownloadFailure,

@@ -22,15 +22,6 @@ std::string expectedWire(const std::string& file, int cells, std::size_t lastLen
     return w;
 }
 
-// The notice, the port, the file and the busy mark are all given back.
-void expectAllClosed(const UpdateFixture& f, const std::set<std::string>& descriptorsBefore) {
-    EXPECT_FALSE(f.shell.progressVisible);
-    EXPECT_EQ(f.shell.percent, 0);
-    EXPECT_FALSE(f.link.isOpen());
-    EXPECT_FALSE(f.state.terminalBusy);
-    expectNoneLeft(descriptorsBefore);
-}
-
 TEST(DspUpdate, SendsTheHeaderAndEveryCellAndTheTerminalHoldsTheFile) {
     const struct {
         const char* name;
@@ -62,7 +53,7 @@ TEST(DspUpdate, SendsTheHeaderAndEveryCellAndTheTerminalHoldsTheFile) {
         EXPECT_TRUE(f.shell.messages().empty());
         EXPECT_EQ(f.shell.status[2], "文件下载成功");
         EXPECT_EQ(f.shell.dispatched, static_cast<int>(e.size / 64));
-        expectAllClosed(f, before);
+        f.expectAllClosed(before);
     }
 }
 
@@ -164,7 +155,7 @@ TEST(DspUpdate, APortThatCannotBeOpenedClosesTheNoticeAndTheFile) {
     ctx.port = "/nonexistent/tty";
     EXPECT_FALSE(UpdateDspProg(ctx, path));
     EXPECT_EQ(f.shell.messages(), std::vector<std::string>{"错误信息: 打开串口/nonexistent/tty错误"});
-    expectAllClosed(f, before);
+    f.expectAllClosed(before);
 }
 
 // Each way the terminal can answer wrongly, with the text and caption it gives. Files of 200
@@ -182,18 +173,11 @@ class DspFailure : public ::testing::TestWithParam<Failure> {};
 TEST_P(DspFailure, ShowsItsTextThenClosesEverything) {
     const Failure& c = GetParam();
     UpdateFixture f;
-    f.fault(c.fault);
-    f.choose("DSP.bin", patternBytes(200));
-    const auto before = openDescriptors();
-    auto ctx = f.context();
-    EXPECT_FALSE(updateDspClicked(ctx));
-
+    const auto tail = f.failingRun(c.fault, "DSP.bin", patternBytes(200), &updateDspClicked);
     EXPECT_EQ(f.shell.messages(), std::vector<std::string>{c.message});
     // Shown while the notice is still up; the notice closes after it.
-    const std::vector<std::string> tail(f.shell.calls.end() - 3, f.shell.calls.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"message error " + std::string(c.message), "progress close",
                                               "progress 0"}));
-    expectAllClosed(f, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
