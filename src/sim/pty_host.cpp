@@ -136,7 +136,9 @@ bool PtyHost::send(const Emit& e) {
     if (options_.baud <= 0) {
         if (!writeAll(b.data(), b.size())) return false;
     } else {
-        auto start = std::max(txClock_, Clock::now());
+        // The answer starts when the bytes it answers were in, not when this thread woke up to
+        // them, so the host's own wake-up time does not add to the line's.
+        auto start = std::max(txClock_, e.delay.count() > 0 ? Clock::now() : rxClock_);
         for (std::size_t i = 0; i < b.size(); i += kSlice) {
             std::size_t k = std::min(kSlice, b.size() - i);
             if (!sleepUntil(start + byteTime_ * static_cast<long long>(i + k))) return false;
