@@ -6,6 +6,7 @@
 #include "app/editing_rules.h"
 #include "app/messaging_actions.h"
 #include "app/terminal_actions.h"
+#include "app/update_actions.h"
 #include "app/qt_text.h"
 #include "link/port_names.h"
 #include "settings/banner.h"
@@ -22,6 +23,7 @@ AppSession::AppSession()
     wireEditingRules(*window_, model_, *shell_);
     wireTerminalActions(*this);
     wireMessagingActions(*this);
+    wireUpdateActions(*this);
 
     // The port choice shows which device its name opens, so a USB cable's mapping is visible.
     auto showPortDevice = [this] {

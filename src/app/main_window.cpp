@@ -215,6 +215,11 @@ void MainWindow::setFieldExitHandler(FieldExitHandler handler) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // A transfer that lets the window repaint still runs below this event: it ends first.
+    if (state_.terminalBusy) {
+        event->ignore();
+        return;
+    }
     if (hooks_.closing) hooks_.closing();
     event->accept();
 }

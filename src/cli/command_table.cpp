@@ -17,7 +17,13 @@ std::span<const Command> commands() {
          "the terminal sends TEXT (UTF-8, at most 80 bytes in GBK) as a short message to NUMBER",
          &smsCommand},
         {"call", "--to NUMBER [--com NAME]", "the terminal places a call to NUMBER", &callCommand},
-        {"sim", "[--image FILE] [--version TEXT] [--baud N] [--fault CMD:KIND]...",
+        {"dsp", "FILE [--com NAME]", "send a new DSP program (its path must hold \"DSP\") to the terminal",
+         &dspCommand},
+        {"picture", "boot|off|wallpaper FILE.bmp [--com NAME]",
+         "send a 240 x 320 24-bit bitmap as the boot, power-off or wallpaper picture", &pictureCommand},
+        {"font", "FILE [--com NAME]", "send a font library (its path must hold \"HZK\" or \"hzk\")",
+         &fontCommand},
+        {"sim", "[--demo] [--image FILE] [--version TEXT] [--baud N] [--fault CMD:KIND]... [--received DIR]",
          "serve a simulated terminal on a pseudo-terminal and print its path", &simCommand},
     };
     return table;

@@ -13,5 +13,8 @@ int writeCommand(const std::vector<std::string>& args);
 int simCommand(const std::vector<std::string>& args);
 int smsCommand(const std::vector<std::string>& args);
 int callCommand(const std::vector<std::string>& args);
+int dspCommand(const std::vector<std::string>& args);
+int pictureCommand(const std::vector<std::string>& args);
+int fontCommand(const std::vector<std::string>& args);
 
 }  // namespace tq::cli

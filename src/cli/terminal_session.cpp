@@ -26,6 +26,20 @@ bool takeComOption(std::vector<std::string>& args, std::string& port) {
     return true;
 }
 
+std::optional<FileOnPort> fileOnPort(std::vector<std::string> args) {
+    FileOnPort out{"", kDefaultPort};
+    if (!takeComOption(args, out.port) || args.size() != 1 || args[0].empty() || args[0][0] == '-')
+        return std::nullopt;
+    out.file = args[0];
+    return out;
+}
+
+ConsoleAnswers FileOnPort::answers() const {
+    ConsoleAnswers a;
+    a.openPath = file;
+    return a;
+}
+
 TerminalSession::TerminalSession(std::string port, ConsoleAnswers answers)
     : shell(std::move(answers)), port_(std::move(port)) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 // What every command that talks to the terminal shares: the port option and a job context
 // around a ConsoleShell, with the settings at their start-up values.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,15 @@ inline constexpr const char* kDefaultPort = "COM3";
 // device behind a name follows the port rule (--port, TQ350_<NAME>, the default). False when
 // the option has no value or comes twice.
 [[nodiscard]] bool takeComOption(std::vector<std::string>& args, std::string& port);
+
+// The arguments "FILE [--com NAME]": the file and the port (COM3 unless named), or nullopt when
+// they are anything else (no file, two files, an option in the file's place).
+struct FileOnPort {
+    std::string file;
+    std::string port;
+    ConsoleAnswers answers() const;  // the open dialog answers with the file
+};
+std::optional<FileOnPort> fileOnPort(std::vector<std::string> args);
 
 class TerminalSession {
 public:

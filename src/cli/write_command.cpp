@@ -8,16 +8,11 @@
 
 namespace tq::cli {
 
-int writeCommand(const std::vector<std::string>& allArgs) {
-    constexpr const char* kUsage = "write FILE.ini [--com NAME]";
-    std::vector<std::string> args = allArgs;
-    std::string port = kDefaultPort;
-    if (!takeComOption(args, port)) return usage(kUsage);
-    if (args.size() != 1 || args[0].empty() || args[0][0] == '-') return usage(kUsage);
+int writeCommand(const std::vector<std::string>& args) {
+    const auto a = fileOnPort(args);
+    if (!a) return usage("write FILE.ini [--com NAME]");
 
-    ConsoleAnswers answers;
-    answers.openPath = args[0];
-    TerminalSession session(port, answers);
+    TerminalSession session(a->port, a->answers());
     if (loadParamFile(session.model, session.state, session.shell) != FileOutcome::Done) return kExitFailed;
     auto ctx = session.context();
     return writeTerminal(ctx) ? kExitOk : kExitFailed;

@@ -18,6 +18,8 @@ std::span<const CommandRow> commandTable() {
         {"W_FLASH", Match::Exact, "W_FLASH", &flashSector},
         {"FLUSH", Match::Exact, "FLUSH", &flush},
         {"\x91S_Mess"sv, Match::Exact, "S_Mess", &startMessage},
+        {"DSP_UPDATE", Match::Exact, "DSP_UPDATE", &startDspUpdate},
+        {"D_HZK", Match::Prefix, "D_HZK", &startDownload},
     };
     return rows;
 }

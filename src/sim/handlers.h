@@ -19,5 +19,8 @@ void flush(Terminal& t, std::string_view);
 
 // Short message and call (message_handlers.cpp).
 void startMessage(Terminal& t, std::string_view);
+// The DSP program and download loaders (loader_handlers.cpp).
+void startDspUpdate(Terminal& t, std::string_view);
+void startDownload(Terminal& t, std::string_view kind);
 
 }  // namespace tq::sim

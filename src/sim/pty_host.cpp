@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -135,7 +136,9 @@ bool PtyHost::send(const Emit& e) {
     if (options_.baud <= 0) {
         if (!writeAll(b.data(), b.size())) return false;
     } else {
-        auto start = std::max(txClock_, Clock::now());
+        // The answer starts when the bytes it answers were in, not when this thread woke up to
+        // them, so the host's own wake-up time does not add to the line's.
+        auto start = std::max(txClock_, e.delay.count() > 0 ? Clock::now() : rxClock_);
         for (std::size_t i = 0; i < b.size(); i += kSlice) {
             std::size_t k = std::min(kSlice, b.size() - i);
             if (!sleepUntil(start + byteTime_ * static_cast<long long>(i + k))) return false;
@@ -148,7 +151,7 @@ bool PtyHost::send(const Emit& e) {
         sent_ += b.size();
     }
     if (e.hangUp) {
-        hangUp();
+        hangUp(!b.empty());
         return false;
     }
     return true;
@@ -185,8 +188,23 @@ bool PtyHost::writeAll(const char* data, std::size_t size) {
     return true;
 }
 
-// The far end sees the line drop: closing the master hangs up every slave descriptor.
-void PtyHost::hangUp() {
+// The far end sees the line drop: closing the master hangs up every slave descriptor. A pty
+// throws away what the far end has not read yet when that happens, where a serial line would
+// have delivered it, so bytes just sent are given a moment to arrive and be read first.
+void PtyHost::hangUp(bool bytesSent) {
+    auto unread = [this] {
+        int n = 0;
+        return ::ioctl(slave_, FIONREAD, &n) == 0 ? n : 0;
+    };
+    auto waitWhile = [this](auto condition, std::chrono::milliseconds longest) {
+        const auto until = Clock::now() + longest;
+        while (condition() && Clock::now() < until)
+            if (!sleepUntil(Clock::now() + std::chrono::milliseconds(1))) return;
+    };
+    if (bytesSent) {
+        waitWhile([&] { return unread() == 0; }, std::chrono::milliseconds(50));  // still on its way
+        waitWhile([&] { return unread() > 0; }, std::chrono::seconds(1));
+    }
     closeFd(master_);
     closeFd(slave_);
     std::lock_guard lock(mutex_);

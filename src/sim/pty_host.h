@@ -52,7 +52,7 @@ private:
     bool sleepUntil(std::chrono::steady_clock::time_point t);  // false when stopping
     bool writeAll(const char* data, std::size_t size);
     bool send(const Emit& e);
-    void hangUp();
+    void hangUp(bool bytesSent);
 
     Terminal terminal_;
     HostOptions options_;

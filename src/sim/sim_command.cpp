@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "sim/pty_host.h"
+#include "sim/received_files.h"
 #include "sim/sim_command.h"
 
 namespace tq::cli {
@@ -18,7 +20,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tq350 sim [--demo] [--image FILE] [--save FILE] [--version TEXT] [--baud N]\n"
-    "                 [--fault CMD:KIND[=ARG][@TIMES]]... [--transcript FILE]\n"
+    "                 [--fault CMD:KIND[=ARG][@TIMES]]... [--transcript FILE] [--received DIR]\n"
     "  Prints the pseudo-terminal's path, then serves until interrupted (Ctrl-C).\n"
     "  --demo             a memory like a terminal in daily use (channels, phone book,\n"
     "                     messages, call records) and a version line that says so\n"
@@ -28,16 +30,20 @@ constexpr const char* kUsage =
     "  --baud N           pace the line at N baud, 10 bits a byte (default 0: no pacing)\n"
     "  --fault ...        spoil a command's answer, e.g. GetVersion:silence,\n"
     "                     R24C00001000:short=4000, W_FLASH:ack-on=2, FL_E7:wrong-ack,\n"
-    "                     W24C_DATA:silence, R24C00001000:disconnect=100, FL_E:delay=500,\n"
-    "                     S_Mess_NUMBER:silence, S_Mess_TEXT:refuse;\n"
+    "                     W24C_DATA:silence, R24C00001000:disconnect=100, FL_E:delay=500;\n"
+    "                     DSP_UPDATE:silence, DSP_HEAD:refuse=258, DSP_CELL3:silence,\n"
+    "                     D_HZK:wrong-ack, D_HZK_DIGIT:ack-on=10, D_FRAME5:disconnect=0,\n"
+    "                     S_Mess_NUMBER:silence, S_Mess_TEXT:reply=e;\n"
     "                     kinds: silence wrong-ack long-line[=N] wrong-version[=TEXT]\n"
-    "                     short=N ack-on=N disconnect=N delay=MS refuse[=TEXT];\n"
+    "                     short=N ack-on=N disconnect=N delay=MS refuse=CODE reply=TEXT;\n"
     "                     @TIMES limits the count\n"
     "  --transcript FILE  write every byte received to FILE on exit\n"
+    "  --received DIR     write each DSP program, font library and picture received into\n"
+    "                     DIR (pictures as bitmaps); without it they are only reported\n"
     "  Point a port at it: TQ350_COM3=<path> tq350\n";
 
 struct Options {
-    std::optional<std::string> image, save, transcript;
+    std::optional<std::string> image, save, transcript, received;
     sim::Terminal terminal;
     sim::HostOptions host;
 };
@@ -60,6 +66,8 @@ std::optional<Options> parse(const std::vector<std::string>& args, sim::Terminal
             o.save = v;
         } else if (a == "--transcript") {
             o.transcript = v;
+        } else if (a == "--received") {
+            o.received = v;
         } else if (a == "--version") {
             o.terminal.version = v;
         } else if (a == "--baud") {
@@ -107,6 +115,55 @@ private:
     sigset_t set_, old_;
 };
 
+// Tells of each transfer once it is over (complete, broken, or followed by another), and keeps
+// the complete ones in the folder when one was given.
+class ReceiptReporter {
+public:
+    explicit ReceiptReporter(std::optional<std::string> folder) : folder_(std::move(folder)) {}
+
+    // False when a file could not be written.
+    bool report(sim::PtyHost& host, bool all) {
+        std::vector<sim::Received> over;
+        host.withTerminal([&](sim::Terminal& t) {
+            for (std::size_t i = done_; i < t.received.size(); ++i) {
+                const sim::Received& r = t.received[i];
+                if (!all && !r.complete && r.fault.empty() && i + 1 == t.received.size()) break;
+                over.push_back(r);
+                done_ = i + 1;
+            }
+        });
+        bool ok = true;
+        for (const sim::Received& r : over) ok = tell(r) && ok;
+        return ok;
+    }
+
+private:
+    bool tell(const sim::Received& r) {
+        ++count_;
+        std::string state = r.complete ? "complete" : "incomplete";
+        if (!r.fault.empty()) state += ", broken at " + r.fault;
+        std::string saved;
+        bool ok = true;
+        if (r.complete && folder_) {
+            std::error_code ec;
+            std::filesystem::create_directories(*folder_, ec);
+            const std::string path = *folder_ + "/" + sim::receivedFileName(r, count_);
+            const std::string bytes = sim::receivedFileBytes(r);
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            ok = static_cast<bool>(out);
+            saved = ok ? " -> " + path : " (cannot write " + path + ")";
+        }
+        std::fprintf(stderr, "tq350 sim: received %s, %zu bytes, %s%s\n", r.what.c_str(), r.bytes.size(),
+                     state.c_str(), saved.c_str());
+        return ok;
+    }
+
+    std::optional<std::string> folder_;
+    std::size_t done_ = 0;
+    int count_ = 0;
+};
+
 }  // namespace
 
 int serveSimulator(const std::vector<std::string>& args, sim::Terminal start) {
@@ -126,15 +183,18 @@ int serveSimulator(const std::vector<std::string>& args, sim::Terminal start) {
     StopSignals signals;
     try {
         sim::PtyHost host(std::move(options->terminal), options->host);
+        ReceiptReporter receipts(options->received);
         std::printf("%s\n", host.path().c_str());
         std::fflush(stdout);
+        int code = 0;
         while (!signals.wait(200)) {
+            if (!receipts.report(host, false)) code = 1;
             if (host.hungUp()) {
                 std::fprintf(stderr, "tq350 sim: line hung up (disconnect fault)\n");
                 break;
             }
         }
-        int code = 0;
+        if (!receipts.report(host, true)) code = 1;
         if (options->save) {
             host.withTerminal([&](sim::Terminal& t) {
                 if (!t.memory.save(*options->save, error)) {

@@ -29,7 +29,7 @@ void Terminal::receive(std::span<const std::uint8_t> bytes) {
                 expect_.reset();
                 std::string data = std::move(data_);
                 data_.clear();
-                run(e.key, e.key, [&] { e.then(*this, data); });
+                run(e.key, e.token.empty() ? e.key : e.token, [&] { e.then(*this, data); });
             }
             continue;
         }
@@ -87,13 +87,13 @@ void Terminal::reply(std::string_view bytes) {
     out_.push_back(std::move(e));
 }
 
-void Terminal::expectData(std::size_t count, std::string key, DataFn then) {
-    expect_ = Expect{count, std::nullopt, std::move(key), then};
+void Terminal::expectData(std::size_t count, std::string key, DataFn then, std::string token) {
+    expect_ = Expect{count, std::nullopt, std::move(key), then, std::move(token)};
     data_.clear();
 }
 
 void Terminal::expectText(char terminator, std::size_t longest, std::string key, DataFn then) {
-    expect_ = Expect{longest, terminator, std::move(key), then};
+    expect_ = Expect{longest, terminator, std::move(key), then, {}};
     data_.clear();
 }
 

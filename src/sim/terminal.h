@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "sim/fault.h"
+#include "sim/received.h"
 #include "sim/sector_memory.h"
 
 namespace tq::sim {
@@ -54,7 +55,8 @@ public:
     // For the command handlers.
     using DataFn = void (*)(Terminal&, std::string_view data);
     void reply(std::string_view bytes);  // spoiled by the fault of the running command
-    void expectData(std::size_t count, std::string key, DataFn then);
+    // token, when given, lets a fault name one occurrence ("DSP_CELL3") besides the key.
+    void expectData(std::size_t count, std::string key, DataFn then, std::string token = {});
     void expectText(char terminator, std::size_t longest, std::string key, DataFn then);
 
     bool awake = false;               // a wake-up preamble has come
@@ -63,6 +65,8 @@ public:
     int pendingSector = -1;
     int flushes = 0;                  // "FLUSH\r" count
     std::vector<MessageFrames> messages;  // every called number received, in order
+    std::vector<Received> received;   // every DSP program and download, the last one running
+    Upload upload;                    // where the running one stands
 
 private:
     struct Expect {
@@ -70,6 +74,7 @@ private:
         std::optional<char> terminator;
         std::string key;
         DataFn then;
+        std::string token;
     };
     void dispatch(const std::string& token);
     // Runs body with the fault for key or token applied to its replies; a silenced

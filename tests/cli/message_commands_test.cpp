@@ -38,7 +38,7 @@ TEST_F(MessageCommands, SmsSendsTheTextInGbkWithTheWindowsLineBreaks) {
     EXPECT_EQ(got[0].number, "#6*1");
     EXPECT_EQ(got[0].text, toGbk(repeat("短", 39)).bytes() + "\r\n");
 
-    terminal.fault("S_Mess_TEXT:refuse");
+    terminal.fault("S_Mess_TEXT:reply=e");
     CliOutcome refused = run({"sms", "--to", "#6*1", "x"});
     EXPECT_EQ(refused.code, 1);
     EXPECT_EQ(refused.out, "发送短信\n被叫号码错误\n");

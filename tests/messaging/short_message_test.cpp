@@ -92,9 +92,9 @@ TEST(Outgoing, EveryFailureShowsItsMessageAndClosesThePort) {
         {Outgoing::ShortMessage, "S_Mess_NUMBER:silence", {"message error 错误信息: 终端无回应"}},
         {Outgoing::Call, "S_Mess_NUMBER:wrong-ack", {"message error 错误信息: 终端无回应"}},
         {Outgoing::ShortMessage, "S_Mess_TEXT:silence", {"message error 错误信息: 终端无回应"}},
-        {Outgoing::ShortMessage, "S_Mess_TEXT:refuse", {"status 2: 被叫号码错误", refused}},      // "e"
+        {Outgoing::ShortMessage, "S_Mess_TEXT:reply=e", {"status 2: 被叫号码错误", refused}},      // "e"
         {Outgoing::ShortMessage, "S_Mess_TEXT:wrong-ack", {"status 2: 被叫号码错误", refused}},   // "p"
-        {Outgoing::ShortMessage, "S_Mess_TEXT:refuse=O", {"status 2: 被叫号码错误", refused}},
+        {Outgoing::ShortMessage, "S_Mess_TEXT:reply=O", {"status 2: 被叫号码错误", refused}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);

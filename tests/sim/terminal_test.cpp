@@ -94,8 +94,10 @@ TEST(Terminal, FaultsSpoilTheirCommandOnly) {
         {"S_Mess:silence", "\x91S_Mess\r1\0"s, ""},
         {"S_Mess_NUMBER:silence", "\x91S_Mess\r1\0x\0"s, "M"},
         {"S_Mess_TEXT:silence", "\x91S_Mess\r1\0x\0"s, "Mi"},
-        {"S_Mess_TEXT:refuse", "\x91S_Mess\r1\0x\0"s, "Mie"},
-        {"S_Mess_TEXT:refuse=?", "\x91S_Mess\r1\0x\0"s, "Mi?"},
+        {"S_Mess_TEXT:reply=e", "\x91S_Mess\r1\0x\0"s, "Mie"},
+        {"S_Mess_TEXT:reply=?", "\x91S_Mess\r1\0x\0"s, "Mi?"},
+        {"FL_E:refuse=258", "FL_E4\r", "E\x02\x01"},
+        {"FL_E:reply=Ok!", "FL_E4\r", "Ok!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -129,7 +131,7 @@ TEST(Terminal, DisconnectSendsItsBytesThenHangsUp) {
 TEST(Fault, TextsThatDoNotParse) {
     for (const char* bad : {"", "FL_E", ":silence", "FL_E:", "FL_E:nonsense", "FL_E:short",
                             "FL_E:short=x", "FL_E:delay=-1", "FL_E:silence@", "FL_E:silence@x",
-                            "FL_E:silence@0"})
+                            "FL_E:silence@0", "FL_E:refuse=65536", "FL_E:reply"})
         EXPECT_FALSE(parseFault(bad)) << bad;
     auto f = parseFault("W_FLASH:ack-on=3@2");
     ASSERT_TRUE(f);
