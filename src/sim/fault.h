@@ -3,7 +3,8 @@
 //
 // A fault names the command it spoils either by its key (the command-table row: "FL_E",
 // "GetVersion", "R24C00001000", "W24C00001000", "W24C_DATA" for the 4096 data bytes of a
-// write, "W_FLASH") or by the exact command text ("FL_E7" for sector 7 only).
+// write, "W_FLASH", "TEST", "GAIN", "BA", "LA", "BER_REPORT" for each bit-error report) or by
+// the exact command text ("FL_E7" for sector 7 only, "GAIN2").
 #include <optional>
 #include <string>
 #include <string_view>

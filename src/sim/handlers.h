@@ -17,4 +17,15 @@ void writeSector(Terminal& t, std::string_view);
 void flashSector(Terminal& t, std::string_view);
 void flush(Terminal& t, std::string_view);
 
+// Production test (test_handlers.cpp).
+void enterTest(Terminal& t, std::string_view);
+void leaveTest(Terminal& t, std::string_view);
+void quietTestCommand(Terminal& t, std::string_view);
+void setTestFrequencies(Terminal& t, std::string_view pair);
+void sendGain(Terminal& t, std::string_view point);
+void sendBattery(Terminal& t, std::string_view level);
+void startBitErrorReports(Terminal& t, std::string_view);
+void stopBitErrorReports(Terminal& t, std::string_view);
+void writeBoardLabel(Terminal& t, std::string_view hex);
+
 }  // namespace tq::sim

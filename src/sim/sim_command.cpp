@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: tq350 sim [--image FILE] [--save FILE] [--version TEXT] [--baud N]\n"
     "                 [--fault CMD:KIND[=ARG][@TIMES]]... [--transcript FILE]\n"
+    "                 [--ber-every MS]\n"
     "  Prints the pseudo-terminal's path, then serves until interrupted (Ctrl-C).\n"
     "  --image FILE       load the eight sectors from a 32 KiB image file\n"
     "  --save FILE        write the eight sectors to FILE on exit\n"
@@ -30,6 +31,7 @@ constexpr const char* kUsage =
     "                     kinds: silence wrong-ack long-line[=N] wrong-version[=TEXT]\n"
     "                     short=N ack-on=N disconnect=N delay=MS; @TIMES limits the count\n"
     "  --transcript FILE  write every byte received to FILE on exit\n"
+    "  --ber-every MS     period of the bit-error reports after \"BER1\" (default 200)\n"
     "  Point a port at it: TQ350_COM3=<path> tq350\n";
 
 struct Options {
@@ -63,6 +65,14 @@ std::optional<Options> parse(const std::vector<std::string>& args) {
                 std::fprintf(stderr, "tq350 sim: not a baud rate: %s\n", v.c_str());
                 return std::nullopt;
             }
+        } else if (a == "--ber-every") {
+            int ms = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), ms);
+            if (ec != std::errc() || end != v.data() + v.size() || ms <= 0) {
+                std::fprintf(stderr, "tq350 sim: not a period in milliseconds: %s\n", v.c_str());
+                return std::nullopt;
+            }
+            o.terminal.berEvery = std::chrono::milliseconds(ms);
         } else if (a == "--fault") {
             auto fault = sim::parseFault(v);
             if (!fault) {
