@@ -13,6 +13,9 @@ std::span<const Command> commands() {
          "read the terminal into a parameter file (and its records as CSV files)", &readCommand},
         {"write", "FILE.ini [--com NAME]", "write a parameter file into the terminal (no calibration)",
          &writeCommand},
+        {"test", "[--com NAME] STEP...",
+         "enter the terminal's test mode, run test steps (freq, txmd, set, gain, ber, label, ...), leave it",
+         &testCommand},
         {"sim", "[--image FILE] [--version TEXT] [--baud N] [--fault CMD:KIND]...",
          "serve a simulated terminal on a pseudo-terminal and print its path", &simCommand},
     };
