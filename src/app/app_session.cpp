@@ -5,6 +5,7 @@
 
 #include "app/editing_rules.h"
 #include "app/terminal_actions.h"
+#include "app/test_page_actions.h"
 #include "app/qt_text.h"
 #include "link/port_names.h"
 #include "settings/banner.h"
@@ -20,6 +21,7 @@ AppSession::AppSession()
 
     wireEditingRules(*window_, model_, *shell_);
     wireTerminalActions(*this);
+    wireTestPageActions(*this);
 
     // The port choice shows which device its name opens, so a USB cable's mapping is visible.
     auto showPortDevice = [this] {

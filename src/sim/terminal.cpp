@@ -88,8 +88,8 @@ void Terminal::reply(std::string_view bytes) {
     out_.push_back(std::move(e));
 }
 
-void Terminal::startStream(std::chrono::milliseconds period, std::string key, TickFn emit) {
-    stream_ = Stream{std::max(period, std::chrono::milliseconds(1)), std::move(key), emit};
+void Terminal::startStream(std::chrono::milliseconds period, std::string key, TickFn produce) {
+    stream_ = Stream{std::max(period, std::chrono::milliseconds(1)), std::move(key), produce};
 }
 
 std::optional<std::chrono::milliseconds> Terminal::streamPeriod() const {
@@ -100,7 +100,7 @@ std::optional<std::chrono::milliseconds> Terminal::streamPeriod() const {
 void Terminal::tick() {
     if (!stream_ || hungUp_) return;
     const Stream s = *stream_;
-    run(s.key, s.key, [&] { s.emit(*this); });
+    run(s.key, s.key, [&] { s.produce(*this); });
 }
 
 void Terminal::expectData(std::size_t count, std::string key, DataFn then) {

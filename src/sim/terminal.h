@@ -55,7 +55,7 @@ public:
     // runs, the host calls tick() every streamPeriod(); each tick's replies are spoiled by the
     // fault of the stream's key.
     using TickFn = void (*)(Terminal&);
-    void startStream(std::chrono::milliseconds period, std::string key, TickFn emit);
+    void startStream(std::chrono::milliseconds period, std::string key, TickFn produce);
     void stopStream() { stream_.reset(); }
     std::optional<std::chrono::milliseconds> streamPeriod() const;
     void tick();
@@ -96,7 +96,7 @@ private:
     struct Stream {
         std::chrono::milliseconds period;
         std::string key;
-        TickFn emit;
+        TickFn produce;
     };
     std::optional<Stream> stream_;
     std::vector<Emit> out_;
