@@ -114,7 +114,7 @@ TEST_F(TestPageWindow, ThePictureUnlocksOnceThenReentersFromAnyPage) {
     EXPECT_EQ(session.shell().activePage(), Page::Value);
 }
 
-TEST_F(TestPageWindow, AWrongPasswordKeepsThePageLockedAndSendsNothing) {
+TEST_F(TestPageWindow, AWrongPasswordKeepsThePageLockedAndSendsNothingButAPageChangeStillLeaves) {
     dialogs.password = "RBYPQLNLJy";
     doubleClickPicture();
     EXPECT_EQ(dialogs.boxes, std::vector<std::string>{"错误信息: 密码错误!"});
@@ -122,6 +122,8 @@ TEST_F(TestPageWindow, AWrongPasswordKeepsThePageLockedAndSendsNothing) {
     EXPECT_FALSE(child<QWidget>(win(), "B_About")->isEnabled());
     QTest::qWait(30);
     EXPECT_EQ(sim.wire(), "");
+    clickTab(Page::Menu);  // locked or not, another page leaves test mode
+    EXPECT_EQ(wire(kLeave), kLeave);
 }
 
 TEST_F(TestPageWindow, EveryPageChangeEntersOrLeavesAndNoTerminalMeansNoBox) {
