@@ -94,6 +94,14 @@ void print(const std::string& line) {
     std::fflush(stdout);
 }
 
+// A value the terminal measured, as the field it fills: "E_rec2=300".
+bool printed(TerminalContext& ctx, bool measured, std::string_view field, int number) {
+    if (!measured) return false;
+    const std::string name = memberName(field, number);
+    print(name + "=" + ctx.model.text(name).bytes());
+    return true;
+}
+
 bool watchBitErrors(TerminalContext& ctx, int seconds) {
     ctx.model.setChecked("CB_BER", true);
     if (!sent(ctx.shell, switchBitErrorDisplay(ctx))) return false;
@@ -139,18 +147,12 @@ constexpr StepDef kSteps[] = {
     {"gain", 1, [](Shell&, Args a) { return between(a[0], 0, 4); },
      [](TerminalContext& ctx, Args a) {
          const int point = *number(a[0]);
-         if (!sampleGain(ctx, point)) return false;
-         const std::string target = memberName("E_rec", point);
-         print(target + "=" + ctx.model.text(target).bytes());
-         return true;
+         return printed(ctx, sampleGain(ctx, point), "E_rec", point);
      }},
     {"battery", 1, [](Shell&, Args a) { return a[0] == "1" || a[0] == "4"; },
      [](TerminalContext& ctx, Args a) {
          const int level = *number(a[0]);
-         if (!calibrateBattery(ctx, level)) return false;
-         const std::string target = memberName("EBatt", level);
-         print(target + "=" + ctx.model.text(target).bytes());
-         return true;
+         return printed(ctx, calibrateBattery(ctx, level), "EBatt", level);
      }},
     {"label", 1, [](Shell& sh, Args a) { return label(sh, a[0]); },
      [](TerminalContext& ctx, Args a) {
