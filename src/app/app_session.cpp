@@ -7,6 +7,7 @@
 #include "app/messaging_actions.h"
 #include "app/terminal_actions.h"
 #include "app/update_actions.h"
+#include "app/test_page_actions.h"
 #include "app/qt_text.h"
 #include "link/port_names.h"
 #include "settings/banner.h"
@@ -24,6 +25,7 @@ AppSession::AppSession()
     wireTerminalActions(*this);
     wireMessagingActions(*this);
     wireUpdateActions(*this);
+    wireTestPageActions(*this);
 
     // The port choice shows which device its name opens, so a USB cable's mapping is visible.
     auto showPortDevice = [this] {

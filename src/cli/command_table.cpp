@@ -23,7 +23,10 @@ std::span<const Command> commands() {
          "send a 240 x 320 24-bit bitmap as the boot, power-off or wallpaper picture", &pictureCommand},
         {"font", "FILE [--com NAME]", "send a font library (its path must hold \"HZK\" or \"hzk\")",
          &fontCommand},
-        {"sim", "[--demo] [--image FILE] [--version TEXT] [--baud N] [--fault CMD:KIND]... [--received DIR]",
+        {"test", "[--com NAME] STEP...",
+         "enter the terminal's test mode, run test steps (freq, txmd, set, gain, ber, label, ...), leave it",
+         &testCommand},
+        {"sim", "[--demo] [--image FILE] [--version TEXT] [--baud N] [--fault CMD:KIND]... [--received DIR] [--ber-every MS]",
          "serve a simulated terminal on a pseudo-terminal and print its path", &simCommand},
     };
     return table;

@@ -10,6 +10,7 @@ int newCommand(const std::vector<std::string>& args);
 int showCommand(const std::vector<std::string>& args);
 int readCommand(const std::vector<std::string>& args);
 int writeCommand(const std::vector<std::string>& args);
+int testCommand(const std::vector<std::string>& args);
 int simCommand(const std::vector<std::string>& args);
 int smsCommand(const std::vector<std::string>& args);
 int callCommand(const std::vector<std::string>& args);

@@ -38,6 +38,7 @@ public:
     void setActivePage(Page page) override { answers_.page = page; }
     bool testTabVisible() const override { return answers_.testTab; }
     void setTestTabVisible(bool visible) override { answers_.testTab = visible; }
+    void focusControl(std::string_view) override {}
     void setTimerRunning(int timer, bool running) override;
     bool timerRunning(int timer) const override;
     void dispatchOnePending() override {}

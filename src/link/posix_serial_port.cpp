@@ -145,15 +145,18 @@ std::size_t PosixSerialPort::read(std::span<std::uint8_t> buffer, const ReadTime
     std::size_t got = 0;
     while (got < buffer.size()) {
         Clock::time_point limit = got == 0 ? first : std::min<Clock::time_point>(total, last + t.gap);
-        auto now = Clock::now();
-        if (now >= limit) break;
+        // Once the limit has passed this is a last look without waiting, so a read with no
+        // time at all still takes the bytes that are already there.
         pollfd p{fd_, POLLIN, 0};
-        int r = ::poll(&p, 1, pollMillis(now, limit));
+        int r = ::poll(&p, 1, pollMillis(Clock::now(), limit));
         if (r < 0) {
             if (errno == EINTR) continue;
             break;
         }
-        if (r == 0) continue;  // the loop head checks the time
+        if (r == 0) {
+            if (Clock::now() >= limit) break;
+            continue;
+        }
         if (p.revents & POLLNVAL) break;
         ssize_t n = ::read(fd_, buffer.data() + got, buffer.size() - got);
         if (n > 0) {

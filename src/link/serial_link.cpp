@@ -83,6 +83,10 @@ std::size_t SerialLink::ReadBytes(std::span<std::uint8_t> buffer, const ReadTime
     return port_ ? port_->read(buffer, timeouts) : 0;
 }
 
+std::size_t SerialLink::ReadAvailable(std::span<std::uint8_t> buffer) {
+    return ReadBytes(buffer, ReadTimeouts{.gap = Millis{0}, .perByte = Millis{0}, .constant = Millis{0}, .firstByte = std::nullopt});
+}
+
 void SerialLink::WaitMs(int ms) {
     if (ms <= 0) return;
     // sleep_until on steady_clock never returns early, so the wait is at least ms.

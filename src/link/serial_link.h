@@ -42,6 +42,8 @@ public:
     // Up to buffer.size() bytes: 200 ms longest gap, 200 ms + 200 ms per byte in total.
     std::size_t ReadBytes(std::span<std::uint8_t> buffer);
     std::size_t ReadBytes(std::span<std::uint8_t> buffer, const ReadTimeouts& timeouts);
+    // Up to buffer.size() of the bytes that have already arrived, without waiting for more.
+    std::size_t ReadAvailable(std::span<std::uint8_t> buffer);
 
     // Sleeps at least ms milliseconds on the monotonic clock; handles no input meanwhile.
     static void WaitMs(int ms);

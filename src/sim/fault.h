@@ -3,10 +3,11 @@
 //
 // A fault names the command it spoils either by its key (the command-table row: "FL_E",
 // "GetVersion", "R24C00001000", "W24C00001000", "W24C_DATA" for the 4096 data bytes of a
-// write, "W_FLASH") or by the exact command text ("FL_E7" for sector 7 only). The loaders'
-// steps have keys of their own: "DSP_UPDATE", "DSP_HEAD" (the header frame), "DSP_CELL" or
-// "DSP_CELL<n>" (cell n, from 0), "D_HZK" or "D_HZK<k>", "D_HZK_DIGIT" (the sender's echo of
-// the digit), "D_FRAME" or "D_FRAME<n>" (full data frame n, from 0).
+// write, "W_FLASH", "TEST", "GAIN", "BA", "LA", "BER_REPORT" for each bit-error report) or by
+// the exact command text ("FL_E7" for sector 7 only, "GAIN2"). The loaders' steps have keys of
+// their own: "DSP_UPDATE", "DSP_HEAD" (the header frame), "DSP_CELL" or "DSP_CELL<n>" (cell n,
+// from 0), "D_HZK" or "D_HZK<k>", "D_HZK_DIGIT" (the sender's echo of the digit), "D_FRAME" or
+// "D_FRAME<n>" (full data frame n, from 0).
 #include <optional>
 #include <string>
 #include <string_view>

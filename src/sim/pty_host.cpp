@@ -92,15 +92,51 @@ bool PtyHost::hungUp() const {
     return hungUp_;
 }
 
+// Milliseconds until the terminal's stream is due (-1: no stream, wait for input alone).
+int PtyHost::untilStreamDue() {
+    std::optional<std::chrono::milliseconds> period;
+    {
+        std::lock_guard lock(mutex_);
+        period = terminal_.streamPeriod();
+    }
+    if (!period) {
+        streamDue_.reset();
+        return -1;
+    }
+    const auto now = Clock::now();
+    if (!streamDue_) streamDue_ = now + *period;
+    return static_cast<int>(std::max<long long>(0, std::chrono::ceil<std::chrono::milliseconds>(*streamDue_ - now).count()));
+}
+
+bool PtyHost::sendStream() {
+    std::vector<Emit> out;
+    std::optional<std::chrono::milliseconds> period;
+    {
+        std::lock_guard lock(mutex_);
+        terminal_.tick();
+        out = terminal_.takeOutput();
+        period = terminal_.streamPeriod();
+    }
+    // Keeps the rate; after a stall it starts again from now rather than catching up.
+    const auto now = Clock::now();
+    if (period) streamDue_ = std::max(*streamDue_ + *period, now);
+    for (const Emit& e : out)
+        if (!send(e)) return false;
+    return true;
+}
+
 void PtyHost::serve() {
     std::vector<std::uint8_t> buffer(4096);
     while (true) {
         pollfd fds[2] = {{master_, POLLIN, 0}, {stopRead_, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
+        const int r = ::poll(fds, 2, untilStreamDue());
+        if (r < 0) {
             if (errno == EINTR) continue;
             return;
         }
         if (fds[1].revents) return;
+        if (streamDue_ && Clock::now() >= *streamDue_ && !sendStream()) return;
+        if (r == 0) continue;
         if (!(fds[0].revents & POLLIN)) {
             // Only if our own slave descriptor were gone; do not spin on the hang-up.
             if (!sleepUntil(Clock::now() + std::chrono::milliseconds(10))) return;

@@ -21,6 +21,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: tq350 sim [--demo] [--image FILE] [--save FILE] [--version TEXT] [--baud N]\n"
     "                 [--fault CMD:KIND[=ARG][@TIMES]]... [--transcript FILE] [--received DIR]\n"
+    "                 [--ber-every MS]\n"
     "  Prints the pseudo-terminal's path, then serves until interrupted (Ctrl-C).\n"
     "  --demo             a memory like a terminal in daily use (channels, phone book,\n"
     "                     messages, call records) and a version line that says so\n"
@@ -40,6 +41,7 @@ constexpr const char* kUsage =
     "  --transcript FILE  write every byte received to FILE on exit\n"
     "  --received DIR     write each DSP program, font library and picture received into\n"
     "                     DIR (pictures as bitmaps); without it they are only reported\n"
+    "  --ber-every MS     period of the bit-error reports after \"BER1\" (default 200)\n"
     "  Point a port at it: TQ350_COM3=<path> tq350\n";
 
 struct Options {
@@ -76,6 +78,14 @@ std::optional<Options> parse(const std::vector<std::string>& args, sim::Terminal
                 std::fprintf(stderr, "tq350 sim: not a baud rate: %s\n", v.c_str());
                 return std::nullopt;
             }
+        } else if (a == "--ber-every") {
+            int ms = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), ms);
+            if (ec != std::errc() || end != v.data() + v.size() || ms <= 0) {
+                std::fprintf(stderr, "tq350 sim: not a period in milliseconds: %s\n", v.c_str());
+                return std::nullopt;
+            }
+            o.terminal.berEvery = std::chrono::milliseconds(ms);
         } else if (a == "--fault") {
             auto fault = sim::parseFault(v);
             if (!fault) {

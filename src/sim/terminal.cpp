@@ -1,5 +1,6 @@
 #include "sim/terminal.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "sim/command_table.h"
@@ -85,6 +86,21 @@ void Terminal::reply(std::string_view bytes) {
         hungUp_ = true;
     }
     out_.push_back(std::move(e));
+}
+
+void Terminal::startStream(std::chrono::milliseconds period, std::string key, TickFn produce) {
+    stream_ = Stream{std::max(period, std::chrono::milliseconds(1)), std::move(key), produce};
+}
+
+std::optional<std::chrono::milliseconds> Terminal::streamPeriod() const {
+    if (!stream_ || hungUp_) return std::nullopt;
+    return stream_->period;
+}
+
+void Terminal::tick() {
+    if (!stream_ || hungUp_) return;
+    const Stream s = *stream_;
+    run(s.key, s.key, [&] { s.produce(*this); });
 }
 
 void Terminal::expectData(std::size_t count, std::string key, DataFn then, std::string token) {

@@ -143,3 +143,36 @@ TEST(Fault, TextsThatDoNotParse) {
 
 }  // namespace
 }  // namespace tq::sim
+
+namespace tq::sim {
+namespace {
+
+TEST(Terminal, TestModeCommandsAnswerOnlyInTestModeAndTheLeaveSequenceEndsIt) {
+    Terminal t;
+    EXPECT_EQ(feed(t, "GAIN0\rBA1\rLA31344333313030303031\r"), "");  // not in test mode
+    EXPECT_EQ(feed(t, "TEST\r"), "T");
+    EXPECT_EQ(feed(t, "GAIN4\rBA4\rGAIN5\rBA2\r"), "\x01\x30\x02\x4E"s);
+    EXPECT_EQ(feed(t, "FRE3D097D3E901D\rLM200C8\rMODED\r"), "");
+    EXPECT_EQ(t.txFrequency, 4000125u);
+    EXPECT_EQ(t.rxFrequency, 4100125u);
+    EXPECT_EQ(feed(t, "LA31344333313030303031\r"), "0");
+    EXPECT_EQ(t.boardLabel, "14C3100001");
+    EXPECT_EQ(feed(t, "LA3134\r"), "");  // not ten bytes
+
+    EXPECT_FALSE(t.streamPeriod());
+    EXPECT_EQ(feed(t, "BER1\r"), "");
+    EXPECT_EQ(t.streamPeriod(), t.berEvery);
+    t.tick();
+    t.tick();
+    t.addFault(*parseFault("BER_REPORT:short=3@1"));
+    t.tick();
+    std::string reports;
+    for (const Emit& e : t.takeOutput()) reports += e.bytes;
+    EXPECT_EQ(reports, "B7B00B7C00B7D");
+    EXPECT_EQ(feed(t, "QQ\x91Q\x91"), "");
+    EXPECT_FALSE(t.testMode);
+    EXPECT_FALSE(t.streamPeriod());
+}
+
+}  // namespace
+}  // namespace tq::sim
