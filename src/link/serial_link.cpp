@@ -5,6 +5,7 @@
 #include "link/open_failure_hint.h"
 #include "link/port_names.h"
 #include "link/posix_serial_port.h"
+#include "link/serial_trace.h"
 
 namespace tq {
 namespace {
@@ -42,9 +43,16 @@ OpenError SerialLink::openQuietly(std::string_view portName) {
     device_ = portDevice(shownName(portName));
     failure_ = {OpenError::CannotOpen, 0};
     port_ = opener_(device_, failure_);
-    if (port_ && failure_.error == OpenError::None) return OpenError::None;
+    if (port_ && failure_.error == OpenError::None) {
+        if (auto trace = serialTrace()) {
+            trace->note("open " + device_);
+            port_ = tracedPort(std::move(port_), std::move(trace));
+        }
+        return OpenError::None;
+    }
     port_.reset();
     if (failure_.error == OpenError::None) failure_.error = OpenError::CannotOpen;
+    if (auto trace = serialTrace()) trace->note("open " + device_ + " failed, errno " + std::to_string(failure_.errnum));
     return failure_.error;
 }
 

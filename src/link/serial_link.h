@@ -29,7 +29,7 @@ public:
     // Closes an open port first, then opens the port named by `CBComm`'s text (cut to 8
     // bytes; the device comes from portDevice; a device path is taken whole). True when the
     // port is open; on failure the message has been shown, with a second line that says why
-    // and what to do.
+    // and what to do. With a serial trace set, every byte of the port goes to it.
     [[nodiscard]] bool OpenCommPort(Shell& shell, std::string_view portName);
     // The same without a message, for steps that pass over a port they cannot open.
     OpenError openQuietly(std::string_view portName);
