@@ -22,6 +22,7 @@ constexpr KindRow kKinds[] = {
     {"ack-on", FaultKind::AckOnRead, true, 0},
     {"disconnect", FaultKind::Disconnect, true, 0},
     {"delay", FaultKind::Delay, true, 0},
+    {"store-changed", FaultKind::StoreChanged, true, 0},
 };
 
 bool toInt(std::string_view s, int& out) {
@@ -82,7 +83,8 @@ std::string applyFault(const Fault& fault, std::string_view answer) {
             return out.substr(0, std::min(out.size(), static_cast<std::size_t>(fault.n)));
         case FaultKind::AckOnRead:
             return std::string(static_cast<std::size_t>(std::max(fault.n - 1, 0)), '.') + out;
-        case FaultKind::Delay: return out;
+        case FaultKind::Delay:
+        case FaultKind::StoreChanged: return out;
     }
     return out;
 }

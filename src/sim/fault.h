@@ -19,6 +19,7 @@ enum class FaultKind {
     AckOnRead,     // n-1 other bytes before the answer, so it comes on the n-th read
     Disconnect,    // the first n bytes of the answer, then the line hangs up
     Delay,         // the answer n milliseconds late
+    StoreChanged,  // data bytes are stored with byte n changed (W24C_DATA); the answer is as usual
 };
 
 struct Fault {
@@ -30,7 +31,8 @@ struct Fault {
 };
 
 // "KEY:KIND[=ARG][@TIMES]", kinds: silence, wrong-ack, long-line[=N], wrong-version[=TEXT],
-// short=N, ack-on=N, disconnect=N, delay=MS. nullopt when the text does not parse.
+// short=N, ack-on=N, disconnect=N, delay=MS, store-changed=N. nullopt when the text does not
+// parse.
 std::optional<Fault> parseFault(std::string_view text);
 
 // The answer as the fault spoils it.

@@ -20,6 +20,9 @@ namespace tq::sim {
 
 struct HostOptions {
     int baud = 0;
+    // Like a USB adapter's /dev/serial/by-id name: a symbolic link made to the pty while the
+    // host runs and removed after, so a stable name follows the simulator across restarts.
+    std::string link{};
 };
 
 class PtyHost {
@@ -53,6 +56,7 @@ private:
     bool writeAll(const char* data, std::size_t size);
     bool send(const Emit& e);
     void hangUp();
+    void closeAll();
 
     Terminal terminal_;
     HostOptions options_;

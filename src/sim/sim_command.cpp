@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tq350 sim [--demo] [--image FILE] [--save FILE] [--version TEXT] [--baud N]\n"
-    "                 [--fault CMD:KIND[=ARG][@TIMES]]... [--transcript FILE]\n"
+    "                 [--fault CMD:KIND[=ARG][@TIMES]]... [--transcript FILE] [--link PATH]\n"
     "  Prints the pseudo-terminal's path, then serves until interrupted (Ctrl-C).\n"
     "  --demo             a memory like a terminal in daily use (channels, phone book,\n"
     "                     messages, call records) and a version line that says so\n"
@@ -30,8 +30,12 @@ constexpr const char* kUsage =
     "                     R24C00001000:short=4000, W_FLASH:ack-on=2, FL_E7:wrong-ack,\n"
     "                     W24C_DATA:silence, R24C00001000:disconnect=100, FL_E:delay=500;\n"
     "                     kinds: silence wrong-ack long-line[=N] wrong-version[=TEXT]\n"
-    "                     short=N ack-on=N disconnect=N delay=MS; @TIMES limits the count\n"
+    "                     short=N ack-on=N disconnect=N delay=MS store-changed=N\n"
+    "                     (W24C_DATA:store-changed=N keeps written sectors with byte N\n"
+    "                     changed); @TIMES limits the count\n"
     "  --transcript FILE  write every byte received to FILE on exit\n"
+    "  --link PATH        also reachable as PATH, a link to the pseudo-terminal made while it\n"
+    "                     runs, as a USB adapter has its /dev/serial/by-id name\n"
     "  Point a port at it: TQ350_COM3=<path> tq350\n";
 
 struct Options {
@@ -58,6 +62,8 @@ std::optional<Options> parse(const std::vector<std::string>& args, sim::Terminal
             o.save = v;
         } else if (a == "--transcript") {
             o.transcript = v;
+        } else if (a == "--link") {
+            o.host.link = v;
         } else if (a == "--version") {
             o.terminal.version = v;
         } else if (a == "--baud") {

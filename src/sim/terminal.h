@@ -49,6 +49,8 @@ public:
     void reply(std::string_view bytes);  // spoiled by the fault of the running command
     void expectData(std::size_t count, std::string key, DataFn then);
     void expectText(char terminator, std::size_t longest, std::string key, DataFn then);
+    // The fault of the running command, if it has one.
+    const Fault* activeFault() const { return active_ ? &*active_ : nullptr; }
 
     bool awake = false;               // a wake-up preamble has come
     int selected = -1;                // sector chosen by "FL_E%d\r", -1 for none
