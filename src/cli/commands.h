@@ -11,5 +11,8 @@ int showCommand(const std::vector<std::string>& args);
 int readCommand(const std::vector<std::string>& args);
 int writeCommand(const std::vector<std::string>& args);
 int simCommand(const std::vector<std::string>& args);
+int portsCommand(const std::vector<std::string>& args);
+int backupCommand(const std::vector<std::string>& args);
+int restoreCommand(const std::vector<std::string>& args);
 
 }  // namespace tq::cli

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/exit_codes.h"
+#include "userfiles/raw_backup.h"
 
 namespace tq::cli {
 
@@ -27,10 +28,12 @@ bool takeComOption(std::vector<std::string>& args, std::string& port) {
 }
 
 TerminalSession::TerminalSession(std::string port, ConsoleAnswers answers)
-    : shell(std::move(answers)), port_(std::move(port)) {}
+    : shell(std::move(answers)), port_(std::move(port)) {
+    keepBackupsOfWrites(hooks);
+}
 
 TerminalContext TerminalSession::context() {
-    return TerminalContext{model, state, shell, link, port_, localTimeNow, {}};
+    return TerminalContext{model, state, shell, link, port_, localTimeNow, hooks};
 }
 
 }  // namespace tq::cli

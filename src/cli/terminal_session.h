@@ -19,6 +19,7 @@ inline constexpr const char* kDefaultPort = "COM3";
 // the option has no value or comes twice.
 [[nodiscard]] bool takeComOption(std::vector<std::string>& args, std::string& port);
 
+// A write keeps a raw backup of the sector 0 it changes (see userfiles/raw_backup.h).
 class TerminalSession {
 public:
     explicit TerminalSession(std::string port, ConsoleAnswers answers = {});
@@ -28,6 +29,7 @@ public:
     AppState state;
     ConsoleShell shell;
     SerialLink link;
+    TerminalHooks hooks;
 
 private:
     std::string port_;
