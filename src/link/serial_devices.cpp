@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -59,38 +60,47 @@ std::string usbDescription(fs::path dir, const fs::path& sysRoot) {
     return {};
 }
 
+// Calls fn for each entry of a folder. A folder that cannot be read, or that changes while it is
+// read (a process ends), ends the walk quietly: nothing here may throw into the window.
+template <class Fn>
+void forEachEntry(const fs::path& dir, Fn&& fn) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) fn(it->path());
+}
+
 std::vector<std::string> byIdLinks(const FileId& node, const SystemRoots& roots) {
     std::vector<std::string> links;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(roots.dev + "/serial/by-id", ec))
-        if (fileId(entry.path().string()) == node) links.push_back(entry.path().string());
+    forEachEntry(roots.dev + "/serial/by-id", [&](const fs::path& link) {
+        if (fileId(link.string()) == node) links.push_back(link.string());
+    });
     std::sort(links.begin(), links.end());
     return links;
 }
 
-bool allDigits(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+std::optional<int> processId(const std::string& name) {
+    int pid = 0;
+    auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (ec != std::errc() || end != name.data() + name.size() || pid <= 0) return std::nullopt;
+    return pid;
 }
 
-// Every process with one of `nodes` open, per node.
+// Every process with one of `nodes` open, per node. Another user's descriptors are not ours to
+// see, so their processes are missing here.
 std::vector<std::vector<ProcessInfo>> holdersOf(const std::vector<FileId>& nodes, const SystemRoots& roots) {
     std::vector<std::vector<ProcessInfo>> found(nodes.size());
     if (nodes.empty()) return found;
-    std::error_code ec;
-    for (const auto& proc : fs::directory_iterator(roots.proc, ec)) {
-        const std::string pid = proc.path().filename().string();
-        if (!allDigits(pid)) continue;
-        std::error_code fdError;  // another user's process: its descriptors are not ours to see
-        for (const auto& fd : fs::directory_iterator(proc.path() / "fd", fdError)) {
-            const auto id = fileId(fd.path().string());
-            if (!id) continue;
-            for (std::size_t i = 0; i < nodes.size(); ++i) {
+    forEachEntry(roots.proc, [&](const fs::path& proc) {
+        const auto pid = processId(proc.filename().string());
+        if (!pid) return;
+        forEachEntry(proc / "fd", [&](const fs::path& fd) {
+            const auto id = fileId(fd.string());
+            for (std::size_t i = 0; id && i < nodes.size(); ++i) {
                 auto& list = found[i];
-                if (nodes[i] == *id && (list.empty() || list.back().pid != std::stoi(pid)))
-                    list.push_back({std::stoi(pid), firstLine(proc.path() / "comm")});
+                if (nodes[i] == *id && (list.empty() || list.back().pid != *pid))
+                    list.push_back({*pid, firstLine(proc / "comm")});
             }
-        }
-    }
+        });
+    });
     return found;
 }
 
@@ -101,28 +111,28 @@ std::vector<SerialDevice> listSerialDevices(const SystemRoots& roots) {
     std::vector<FileId> nodes;
     std::error_code ec;
     const fs::path sysRoot = fs::weakly_canonical(roots.sys, ec);
-    for (const auto& entry : fs::directory_iterator(roots.sys + "/class/tty", ec)) {
+    forEachEntry(roots.sys + "/class/tty", [&](const fs::path& entry) {
         std::error_code e;
-        fs::path hardware = fs::canonical(entry.path() / "device", e);
-        if (e) continue;  // consoles, ptys: no hardware
+        fs::path hardware = fs::canonical(entry / "device", e);
+        if (e) return;  // consoles, ptys: no hardware
         // A serial-core port whose type is 0 (unknown) has no UART behind it: the placeholders
         // ttyS1..ttyS31 of most PCs.
-        if (fs::exists(entry.path() / "type", e) && firstLine(entry.path() / "type") == "0") continue;
+        if (fs::exists(entry / "type", e) && firstLine(entry / "type") == "0") return;
         // Newer kernels put the serial core's port and controller between tty and hardware.
         while (linkName(hardware / "subsystem") == "serial-base" && hardware.has_parent_path())
             hardware = hardware.parent_path();
         SerialDevice d;
-        d.name = entry.path().filename().string();
+        d.name = entry.filename().string();
         d.path = roots.dev + "/" + d.name;
         d.driver = linkName(hardware / "driver");
         const auto node = fileId(d.path);
-        if (!node) continue;
+        if (!node) return;
         d.byId = byIdLinks(*node, roots);
         d.description = usbDescription(hardware, sysRoot);
         d.accessible = ::access(d.path.c_str(), R_OK | W_OK) == 0;
         devices.push_back(std::move(d));
         nodes.push_back(*node);
-    }
+    });
     auto holders = holdersOf(nodes, roots);
     for (std::size_t i = 0; i < devices.size(); ++i) devices[i].holders = std::move(holders[i]);
     std::sort(devices.begin(), devices.end(),
