@@ -13,7 +13,7 @@
 namespace tq::cli {
 namespace {
 
-constexpr const char* kUsage = "ports [COMn=DEVICE]...   (COM1 .. COM10; COMn= forgets)";
+constexpr const char* kUsage = "ports [COMn=DEVICE]...   (COM1 .. COM10; DEVICE a path or a name in /dev; COMn= forgets)";
 
 void list() {
     const auto devices = listSerialDevices();
@@ -51,7 +51,9 @@ int remember(const std::vector<std::string>& assignments) {
     }
     for (const std::string& a : assignments) {
         const auto eq = a.find('=');
-        const std::string name = a.substr(0, eq), device = a.substr(eq + 1);
+        const std::string name = a.substr(0, eq);
+        std::string device = a.substr(eq + 1);
+        if (!device.empty() && device.find('/') == std::string::npos) device = systemRoots().dev + "/" + device;  // ttyUSB0
         std::error_code ec;
         if (!device.empty() && !std::filesystem::exists(device, ec))
             std::fprintf(stderr, "tq350: note: %s is not present now\n", device.c_str());

@@ -50,7 +50,7 @@ TEST_F(PortsCommand, ListsTheDevicesAndRemembersTheStableNameOfOne) {
     r = runCli({"ports", "COM4="});
     EXPECT_EQ(r.out, "COM4 forgotten\n");
     EXPECT_EQ(choosePort("COM4").source, PortSource::Default);
-    r = runCli({"--port", "COM3=/dev/null", "ports", "COM3=" + usb});
+    r = runCli({"--port", "COM3=/dev/null", "ports", "COM3=ttyUSB0"});  // a name in /dev will do
     EXPECT_EQ(r.err, "tq350: note: --port comes first for COM3 (-> /dev/null)\n");
     clearPortOverrides();
     EXPECT_EQ(portDevice("COM3"), byId);
