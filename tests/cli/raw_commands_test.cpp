@@ -1,7 +1,6 @@
 // Raw backups on every read and write, tq350 backup and restore, and write --verify.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <regex>
 
 #include "cli_run.h"
@@ -21,19 +20,9 @@ struct RawCommands : TempDirTest {
     void SetUp() override {
         TempDirTest::SetUp();
         fs::remove_all(backupFolder());
-        std::mt19937 rng(7);
-        for (ParamImage& s : memory)
-            for (auto& b : s) b = static_cast<std::uint8_t>(rng());
+        for (std::size_t s = 0; s < memory.size(); ++s) memory[s] = randomSector(70 + static_cast<unsigned>(s));
         codes::putBigEndian(bytesAt(memory[0], 20, 3), 10035678);  // Euser_id "13005678"
-        setMemory(memory);
-    }
-    void setMemory(const TerminalMemory& m) {
-        for (int s = 0; s < kTerminalSectors; ++s) terminal.setSector(s, m[static_cast<std::size_t>(s)]);
-    }
-    TerminalMemory terminalMemory() {
-        TerminalMemory m;
-        for (int s = 0; s < kTerminalSectors; ++s) m[static_cast<std::size_t>(s)] = terminal.memorySector(s);
-        return m;
+        terminal.setMemory(memory);
     }
     // The backups kept so far, by name.
     std::map<std::string, std::string> backups() {
@@ -95,20 +84,20 @@ TEST_F(RawCommands, BackupThenRestoreGivesTheTerminalItsMemoryBack) {
     EXPECT_EQ(run({"backup", "-o", image}).code, 1);  // an existing file only with --yes
 
     TerminalMemory other{};
-    setMemory(other);
+    terminal.setMemory(other);
     r = run({"restore", image, "--yes"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(terminalMemory(), memory);
+    EXPECT_EQ(terminal.memory(), memory);
     EXPECT_TRUE(terminal.wire().ends_with("W_FLASH\rFLUSH\r"));
 
     // A sector-0 backup restores sector 0 and nothing else.
-    setMemory(other);
+    terminal.setMemory(other);
     const std::string sector0 = dir + "/s0.img";
     std::ofstream(sector0, std::ios::binary) << imageBytes(memory[0]);
     ASSERT_EQ(run({"restore", sector0, "--yes", "--verify"}).code, 0);
     TerminalMemory expected = other;
     expected[0] = memory[0];
-    EXPECT_EQ(terminalMemory(), expected);
+    EXPECT_EQ(terminal.memory(), expected);
 
     // Refused before anything is sent.
     std::ofstream(dir + "/short.img", std::ios::binary) << std::string(100, 'x');

@@ -1,8 +1,6 @@
 // What a write sent, the sector 0 it found, the restore of raw sectors and the read-back check.
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "programming/restore_sectors.h"
 #include "programming/verify_sectors.h"
 #include "programming/write_terminal.h"
@@ -11,13 +9,6 @@
 namespace tq {
 namespace {
 
-ParamImage randomSector(unsigned seed) {
-    std::mt19937 rng(seed);
-    ParamImage s;
-    for (auto& b : s) b = static_cast<std::uint8_t>(rng());
-    return s;
-}
-
 TerminalMemory randomMemory(unsigned seed) {
     TerminalMemory m;
     for (std::size_t s = 0; s < m.size(); ++s) m[s] = randomSector(seed * 10 + static_cast<unsigned>(s));
@@ -25,14 +16,7 @@ TerminalMemory randomMemory(unsigned seed) {
 }
 
 struct Terminal : TerminalFixture {
-    explicit Terminal(const TerminalMemory& memory) {
-        for (int s = 0; s < kTerminalSectors; ++s) setSector(s, memory[static_cast<std::size_t>(s)]);
-    }
-    TerminalMemory memory() {
-        TerminalMemory m;
-        for (int s = 0; s < kTerminalSectors; ++s) m[static_cast<std::size_t>(s)] = memorySector(s);
-        return m;
-    }
+    explicit Terminal(const TerminalMemory& memory) { setMemory(memory); }
 };
 
 TEST(RawSectors, AWriteShowsSectorZeroBeforeChangingItAndTellsWhatItSent) {

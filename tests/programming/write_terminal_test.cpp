@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "image/sector0_layout.h"
 #include "programming/read_terminal.h"
 #include "fake_system.h"
@@ -13,13 +11,6 @@ namespace tq {
 namespace {
 
 using namespace std::string_literals;
-
-ParamImage randomSector(unsigned seed) {
-    std::mt19937 rng(seed);
-    ParamImage s;
-    for (auto& b : s) b = static_cast<std::uint8_t>(rng());
-    return s;
-}
 
 // The bits of sector 0 that a write may change: every field of the layout (the calibration
 // fields only when asked), the time of the write included.
