@@ -1,10 +1,10 @@
 #include "app/app_session.h"
 
 #include <QTimer>
-#include <QWidget>
 
 #include "app/editing_rules.h"
 #include "app/messaging_actions.h"
+#include "app/port_actions.h"
 #include "app/terminal_actions.h"
 #include "app/update_actions.h"
 #include "app/test_page_actions.h"
@@ -26,19 +26,7 @@ AppSession::AppSession()
     wireMessagingActions(*this);
     wireUpdateActions(*this);
     wireTestPageActions(*this);
-
-    // The port choice shows which device its name opens, so a USB cable's mapping is visible.
-    auto showPortDevice = [this] {
-        if (!window_) return;
-        if (auto* combo = window_->findChild<QWidget*>("CBComm")) {
-            const std::string name = comPortName(model_.value("CBComm"));
-            combo->setToolTip(name.empty() ? QString() : qs(name + " -> " + portDevice(name)));
-        }
-    };
-    showPortDevice();
-    model_.observe([showPortDevice](const std::string& name, Change what) {
-        if (name == "CBComm" && what == Change::Value) showPortDevice();
-    });
+    wirePortActions(*this);
 }
 
 TerminalContext AppSession::terminalContext() {

@@ -17,5 +17,8 @@ int callCommand(const std::vector<std::string>& args);
 int dspCommand(const std::vector<std::string>& args);
 int pictureCommand(const std::vector<std::string>& args);
 int fontCommand(const std::vector<std::string>& args);
+int portsCommand(const std::vector<std::string>& args);
+int backupCommand(const std::vector<std::string>& args);
+int restoreCommand(const std::vector<std::string>& args);
 
 }  // namespace tq::cli

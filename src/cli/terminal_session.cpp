@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/exit_codes.h"
+#include "userfiles/raw_backup.h"
 
 namespace tq::cli {
 
@@ -41,10 +42,12 @@ ConsoleAnswers FileOnPort::answers() const {
 }
 
 TerminalSession::TerminalSession(std::string port, ConsoleAnswers answers)
-    : shell(std::move(answers)), port_(std::move(port)) {}
+    : shell(std::move(answers)), port_(std::move(port)) {
+    keepBackupsOfWrites(hooks);
+}
 
 TerminalContext TerminalSession::context() {
-    return TerminalContext{model, state, shell, link, port_, localTimeNow, {}};
+    return TerminalContext{model, state, shell, link, port_, localTimeNow, hooks};
 }
 
 }  // namespace tq::cli

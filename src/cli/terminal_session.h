@@ -29,6 +29,7 @@ struct FileOnPort {
 };
 std::optional<FileOnPort> fileOnPort(std::vector<std::string> args);
 
+// A write keeps a raw backup of the sector 0 it changes (see userfiles/raw_backup.h).
 class TerminalSession {
 public:
     explicit TerminalSession(std::string port, ConsoleAnswers answers = {});
@@ -38,6 +39,7 @@ public:
     AppState state;
     ConsoleShell shell;
     SerialLink link;
+    TerminalHooks hooks;
 
 private:
     std::string port_;

@@ -81,27 +81,23 @@ void drain(int fd, std::size_t count, Clock::time_point deadline, Millis constan
 }  // namespace
 
 std::unique_ptr<PosixSerialPort> PosixSerialPort::open(const std::string& device,
-                                                       OpenError& error) {
+                                                       OpenFailure& failure) {
+    auto fail = [&failure](OpenError error, int errnum) {
+        failure = {error, errnum};
+        return nullptr;
+    };
     FdGuard fd(::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) {
-        error = errno == EBUSY ? OpenError::Busy : OpenError::CannotOpen;
-        return nullptr;
-    }
-    if (!::isatty(fd.get())) {
-        error = OpenError::NotSerial;
-        return nullptr;
-    }
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        error = OpenError::Busy;
-        return nullptr;
-    }
+    if (fd.get() < 0) return fail(errno == EBUSY ? OpenError::Busy : OpenError::CannotOpen, errno);
+    if (!::isatty(fd.get())) return fail(OpenError::NotSerial, errno);
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return fail(OpenError::Busy, errno);
     ::ioctl(fd.get(), TIOCEXCL);
     if (!configure(fd.get())) {
+        const int errnum = errno;
         ::ioctl(fd.get(), TIOCNXCL);
-        error = OpenError::SettingsRefused;
-        return nullptr;
+        return fail(OpenError::SettingsRefused, errnum);
     }
-    error = OpenError::None;
+    failure = {};
     return std::unique_ptr<PosixSerialPort>(new PosixSerialPort(fd.release()));
 }
 

@@ -18,7 +18,7 @@ class SerialLink {
 public:
     // Opens a device path; the default is PosixSerialPort::open.
     using Opener = std::function<std::unique_ptr<SerialPort>(const std::string& device,
-                                                             OpenError& error)>;
+                                                             OpenFailure& failure)>;
 
     SerialLink();
     explicit SerialLink(Opener opener);
@@ -28,10 +28,14 @@ public:
 
     // Closes an open port first, then opens the port named by `CBComm`'s text (cut to 8
     // bytes; the device comes from portDevice; a device path is taken whole). True when the
-    // port is open; on failure the reason has been shown.
+    // port is open; on failure the message has been shown, with a second line that says why
+    // and what to do. With a serial trace set, every byte of the port goes to it.
     [[nodiscard]] bool OpenCommPort(Shell& shell, std::string_view portName);
     // The same without a message, for steps that pass over a port they cannot open.
     OpenError openQuietly(std::string_view portName);
+    // Why the last open failed, and the device it tried.
+    const OpenFailure& lastFailure() const { return failure_; }
+    const std::string& lastDevice() const { return device_; }
     void CloseCommPort();
     bool isOpen() const { return port_ != nullptr; }
 
@@ -55,6 +59,8 @@ public:
 private:
     Opener opener_;
     std::unique_ptr<SerialPort> port_;
+    OpenFailure failure_;
+    std::string device_;
     Millis blockFirstByte_;
 };
 

@@ -20,7 +20,7 @@ bool failed(Shell& shell, TransferScope& scope) {
 
 }  // namespace
 
-bool writeTerminal(TerminalContext& ctx) {
+bool writeTerminal(TerminalContext& ctx, SentSectors* sent) {
     TransferScope scope(ctx.shell, ctx.link);
     if (!Handshake(ctx.shell, ctx.link, ctx.port, Transfer::Write)) return false;
     scope.noticeShown();
@@ -28,6 +28,7 @@ bool writeTerminal(TerminalContext& ctx) {
 
     ParamImage sector0{};
     if (!ReadSector(ctx.shell, ctx.link, 0, sector0)) return false;
+    if (ctx.hooks.sector0BeforeWrite) ctx.hooks.sector0BeforeWrite(sector0);
     {
         BulkUpdate bulk(ctx.state);
         // The bits no setting covers go back as this terminal has them, not as the last read
@@ -39,9 +40,10 @@ bool writeTerminal(TerminalContext& ctx) {
         options.now = ctx.clock();
         encodeSector0(ctx.model, sector0, status, options);
     }
+    if (sent) sent->add(0, sector0);
     if (!WriteSector(ctx.link, 0, sector0)) return failed(ctx.shell, scope);
     progress.set(50);
-    if (!WritePhoneBook(ctx)) return failed(ctx.shell, scope);
+    if (!WritePhoneBook(ctx, sent)) return failed(ctx.shell, scope);
     progress.set(100);
 
     SendFlush(ctx.link);

@@ -28,6 +28,7 @@ constexpr KindRow kKinds[] = {
     {"delay", FaultKind::Delay, Arg::Number, true, 0, ""},
     {"refuse", FaultKind::Refuse, Arg::Number, true, 0, ""},
     {"reply", FaultKind::Reply, Arg::Text, true, 0, ""},
+    {"store-changed", FaultKind::StoreChanged, Arg::Number, true, 0, ""},
 };
 constexpr int kLargestCode = 0xFFFF;
 
@@ -88,7 +89,8 @@ std::string applyFault(const Fault& fault, std::string_view answer) {
             return out.substr(0, std::min(out.size(), static_cast<std::size_t>(fault.n)));
         case FaultKind::AckOnRead:
             return std::string(static_cast<std::size_t>(std::max(fault.n - 1, 0)), '.') + out;
-        case FaultKind::Delay: return out;
+        case FaultKind::Delay:
+        case FaultKind::StoreChanged: return out;
         case FaultKind::Refuse:
             return {'E', static_cast<char>(fault.n & 0xFF), static_cast<char>(fault.n >> 8)};
         case FaultKind::Reply: return fault.text;

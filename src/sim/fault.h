@@ -25,6 +25,7 @@ enum class FaultKind {
     Delay,         // the answer n milliseconds late
     Refuse,        // 'E' and the code n as two bytes, low byte first, instead of the answer
     Reply,         // text instead of the answer
+    StoreChanged,  // data bytes are stored with byte n changed (W24C_DATA); the answer is as usual
 };
 
 struct Fault {
@@ -36,8 +37,8 @@ struct Fault {
 };
 
 // "KEY:KIND[=ARG][@TIMES]", kinds: silence, wrong-ack, long-line[=N], wrong-version[=TEXT],
-// short=N, ack-on=N, disconnect=N, delay=MS, refuse=CODE (0..65535), reply=TEXT. nullopt when
-// the text does not parse.
+// short=N, ack-on=N, disconnect=N, delay=MS, refuse=CODE (0..65535), reply=TEXT,
+// store-changed=N. nullopt when the text does not parse.
 std::optional<Fault> parseFault(std::string_view text);
 
 // The answer as the fault spoils it.

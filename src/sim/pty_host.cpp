@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -47,13 +48,19 @@ PtyHost::PtyHost(Terminal terminal, HostOptions options)
         ok = ok && ::fcntl(master_, F_SETFL, O_NONBLOCK) == 0;
     }
     if (!ok) {
-        closeFd(master_);
-        closeFd(slave_);
-        closeFd(stopRead_);
-        closeFd(stopWrite_);
+        closeAll();
         throw std::runtime_error("cannot create a pseudo-terminal");
     }
     path_ = name;
+    if (!options_.link.empty()) {
+        // Only a link is replaced (one left by an earlier run), never a file of anyone's.
+        struct stat st {};
+        if (::lstat(options_.link.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) ::unlink(options_.link.c_str());
+        if (::symlink(path_.c_str(), options_.link.c_str()) != 0) {
+            closeAll();
+            throw std::runtime_error("cannot make the link " + options_.link);
+        }
+    }
     thread_ = std::thread([this] { serve(); });
 }
 
@@ -61,6 +68,15 @@ PtyHost::~PtyHost() {
     char stop = 1;
     [[maybe_unused]] auto n = ::write(stopWrite_, &stop, 1);
     thread_.join();
+    if (!options_.link.empty()) {
+        char target[256] = {};
+        if (::readlink(options_.link.c_str(), target, sizeof target - 1) > 0 && path_ == target)
+            ::unlink(options_.link.c_str());
+    }
+    closeAll();
+}
+
+void PtyHost::closeAll() {
     closeFd(master_);
     closeFd(slave_);
     closeFd(stopRead_);

@@ -22,6 +22,9 @@ namespace tq::sim {
 
 struct HostOptions {
     int baud = 0;
+    // Like a USB adapter's /dev/serial/by-id name: a symbolic link made to the pty while the
+    // host runs and removed after, so a stable name follows the simulator across restarts.
+    std::string link{};
 };
 
 class PtyHost {
@@ -57,6 +60,7 @@ private:
     bool writeAll(const char* data, std::size_t size);
     bool send(const Emit& e);
     void hangUp(bool bytesSent);
+    void closeAll();
 
     Terminal terminal_;
     HostOptions options_;

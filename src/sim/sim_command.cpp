@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: tq350 sim [--demo] [--image FILE] [--save FILE] [--version TEXT] [--baud N]\n"
     "                 [--fault CMD:KIND[=ARG][@TIMES]]... [--transcript FILE] [--received DIR]\n"
-    "                 [--ber-every MS]\n"
+    "                 [--ber-every MS] [--link PATH]\n"
     "  Prints the pseudo-terminal's path, then serves until interrupted (Ctrl-C).\n"
     "  --demo             a memory like a terminal in daily use (channels, phone book,\n"
     "                     messages, call records) and a version line that says so\n"
@@ -36,12 +36,15 @@ constexpr const char* kUsage =
     "                     D_HZK:wrong-ack, D_HZK_DIGIT:ack-on=10, D_FRAME5:disconnect=0,\n"
     "                     S_Mess_NUMBER:silence, S_Mess_TEXT:reply=e;\n"
     "                     kinds: silence wrong-ack long-line[=N] wrong-version[=TEXT]\n"
-    "                     short=N ack-on=N disconnect=N delay=MS refuse=CODE reply=TEXT;\n"
-    "                     @TIMES limits the count\n"
+    "                     short=N ack-on=N disconnect=N delay=MS refuse=CODE reply=TEXT\n"
+    "                     store-changed=N (W24C_DATA:store-changed=N keeps written sectors\n"
+    "                     with byte N changed); @TIMES limits the count\n"
     "  --transcript FILE  write every byte received to FILE on exit\n"
     "  --received DIR     write each DSP program, font library and picture received into\n"
     "                     DIR (pictures as bitmaps); without it they are only reported\n"
     "  --ber-every MS     period of the bit-error reports after \"BER1\" (default 200)\n"
+    "  --link PATH        also reachable as PATH, a link to the pseudo-terminal made while it\n"
+    "                     runs, as a USB adapter has its /dev/serial/by-id name\n"
     "  Point a port at it: TQ350_COM3=<path> tq350\n";
 
 struct Options {
@@ -70,6 +73,8 @@ std::optional<Options> parse(const std::vector<std::string>& args, sim::Terminal
             o.transcript = v;
         } else if (a == "--received") {
             o.received = v;
+        } else if (a == "--link") {
+            o.host.link = v;
         } else if (a == "--version") {
             o.terminal.version = v;
         } else if (a == "--baud") {

@@ -59,6 +59,8 @@ public:
     // token, when given, lets a fault name one occurrence ("DSP_CELL3") besides the key.
     void expectData(std::size_t count, std::string key, DataFn then, std::string token = {});
     void expectText(char terminator, std::size_t longest, std::string key, DataFn then);
+    // The fault of the running command, if it has one.
+    const Fault* activeFault() const { return active_ ? &*active_ : nullptr; }
 
     // Output the terminal sends of its own accord (the bit-error reports): while a stream
     // runs, the host calls tick() every streamPeriod(); each tick's replies are spoiled by the

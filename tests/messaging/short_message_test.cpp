@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fake_system.h"
 #include "terminal_fixture.h"
 #include "text/gbk_text.h"
 
@@ -113,7 +114,8 @@ TEST(Outgoing, APortThatCannotBeOpenedSendsNothing) {
     Outgoings t;
     setPortOverride(kPort, "/nonexistent/ttyZ");
     EXPECT_FALSE(t.send(Outgoing::ShortMessage));
-    EXPECT_EQ(t.watching.calls, Calls{"message error 错误信息: 打开串口COM5错误"});
+    ASSERT_EQ(t.watching.calls.size(), 1u);
+    EXPECT_EQ(firstLines(t.watching.calls)[0], "message error 错误信息: 打开串口COM5错误");
     EXPECT_FALSE(t.link.isOpen());
     EXPECT_EQ(t.wire(), "");
 }

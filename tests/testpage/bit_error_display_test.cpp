@@ -83,8 +83,8 @@ struct QuietPort : SerialPort {
 TEST(BitErrorReports, AQuietLineIsLookedAtWithoutWaitingAndABusyPortNotAtAll) {
     for (bool busy : {false, true}) {
         std::vector<ReadTimeouts> reads;
-        SerialLink link([&](const std::string&, OpenError& e) -> std::unique_ptr<SerialPort> {
-            e = OpenError::None;
+        SerialLink link([&](const std::string&, OpenFailure& f) -> std::unique_ptr<SerialPort> {
+            f = OpenFailure{};
             return std::make_unique<QuietPort>(&reads);
         });
         SettingsModel model;

@@ -2,6 +2,7 @@
 // acknowledgement), Timer4's re-entry and the stepping of the test frequencies.
 #include <gtest/gtest.h>
 
+#include "fake_system.h"
 #include "test_page_fixture.h"
 #include "testpage/test_commands.h"
 
@@ -96,7 +97,7 @@ TEST(TestMode, WithoutTheAcknowledgementThePortClosesWithItsMessage) {
     setPortOverride(kPort, "/nonexistent/ttyZ");
     auto ctx = t.context();
     EXPECT_FALSE(TSTestEnter(ctx));
-    EXPECT_EQ(t.shell.messages(), std::vector<std::string>{"错误信息: 打开串口COM5错误"});
+    EXPECT_EQ(firstLines(t.shell.messages()), std::vector<std::string>{"错误信息: 打开串口COM5错误"});
 }
 
 TEST(TestMode, Timer4ReentersOnceAndOnlyOnTheTestPage) {

@@ -1,8 +1,10 @@
 #include "update/dsp_update.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
+#include "fake_system.h"
 #include "update_fixture.h"
 
 namespace tq {
@@ -154,7 +156,7 @@ TEST(DspUpdate, APortThatCannotBeOpenedClosesTheNoticeAndTheFile) {
     auto ctx = f.context();
     ctx.port = "/nonexistent/tty";
     EXPECT_FALSE(UpdateDspProg(ctx, path));
-    EXPECT_EQ(f.shell.messages(), std::vector<std::string>{"错误信息: 打开串口/nonexistent/tty错误"});
+    EXPECT_EQ(firstLines(f.shell.messages()), std::vector<std::string>{"错误信息: 打开串口/nonexistent/tty错误"});
     f.expectAllClosed(before);
 }
 
