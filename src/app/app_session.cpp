@@ -14,14 +14,22 @@
 
 namespace tq::app {
 
-AppSession::AppSession()
-    : window_(std::make_unique<MainWindow>(model_, state_)),
+AppSession::AppSession(Start start)
+    : window_(std::make_unique<MainWindow>(
+          model_, state_, start == Start::Quick ? MainWindow::Pages::FirstOnly : MainWindow::Pages::All)),
       notice_(new WriteDataForm(window_.get())),
       shell_(std::make_unique<QtShell>(*window_, *notice_)) {
     QObject::connect(window_->timer(1), &QTimer::timeout, window_.get(),
                      [this] { bannerTick(state_, *shell_); });
 
     wireEditingRules(*window_, model_, *shell_);
+    if (start == Start::Complete) complete();
+}
+
+void AppSession::complete() {
+    if (completed_) return;
+    completed_ = true;
+    window_->buildRemainingPages();
     wireTerminalActions(*this);
     wireMessagingActions(*this);
     wireUpdateActions(*this);

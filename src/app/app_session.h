@@ -15,7 +15,14 @@ namespace tq::app {
 
 class AppSession {
 public:
-    AppSession();
+    // Complete: the window with every page and every action wired, as the tests and pictures
+    // use it. Quick: only the first page, so the window shows at once; complete() does the rest.
+    enum class Start { Complete, Quick };
+
+    explicit AppSession(Start start = Start::Complete);
+
+    // Builds the remaining pages and wires the actions that talk to the terminal. Once.
+    void complete();
     ~AppSession();
 
     SettingsModel& model() { return model_; }
@@ -37,6 +44,7 @@ private:
     std::unique_ptr<QtShell> shell_;
     SerialLink link_;  // the program's one port, opened by each job
     TerminalHooks hooks_;
+    bool completed_ = false;
 };
 
 }  // namespace tq::app

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+
 #include "app/app_session.h"
 #include "app/demo_mode.h"
 #include "app/exit_when_shown.h"
+#include "app/first_paint.h"
 #include "app/guarded_application.h"
 #include "app/screenshots.h"
 #include "cli/cli.h"
@@ -50,8 +52,11 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    tq::app::AppSession session;  // the progress notice is created hidden with the window
+    // The window shows with its first page; the other pages are built, and every action wired,
+    // in the event loop's first turn after that paint (some 50 ms, before a person can click).
+    tq::app::AppSession session(tq::app::AppSession::Start::Quick);
     if (terminal) terminal->mark(session.window());
+    tq::app::afterFirstPaint(session.window(), [&session] { session.complete(); });
     tq::app::exitWhenShown(session.window());
     session.window().show();
     return app.exec();

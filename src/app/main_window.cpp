@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -64,7 +65,7 @@ constexpr int kTestTab = static_cast<int>(Page::Test);
 
 }  // namespace
 
-MainWindow::MainWindow(SettingsModel& model, AppState& state)
+MainWindow::MainWindow(SettingsModel& model, AppState& state, Pages pages)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
@@ -81,8 +82,12 @@ MainWindow::MainWindow(SettingsModel& model, AppState& state)
 
     pages_ = new QTabWidget(central);
     pages_->setObjectName("PageControl1");
-    PageBuilder builder(*binder_, [this](const std::string& label) { switchColumn(model_, label); });
-    for (const PageLayout& page : mainPages()) pages_->addTab(builder.build(page, pages_), qs(page.title));
+    const auto& layouts = mainPages();
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        const bool now = pages == Pages::All || i == 0;
+        pages_->addTab(now ? buildPage(static_cast<int>(i)) : new QWidget(pages_), qs(layouts[i].title));
+    }
+    pagesMissing_ = pages != Pages::All;
     pages_->setTabVisible(kTestTab, false);
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
         if (!programPageChange_ && hooks_.pageChangedByUser) hooks_.pageChangedByUser(static_cast<Page>(index));
@@ -94,10 +99,7 @@ MainWindow::MainWindow(SettingsModel& model, AppState& state)
     buildStatusBar();
     buildTimers();
 
-    onClick("Button6", [this] { applyPreset(model_, Preset::AllMenus); });
-    onClick("Button7", [this] { applyPreset(model_, Preset::CommonMenus); });
-    onClick("Button14", [this] { applyPreset(model_, Preset::NoMenus); });
-    onClick("Button10", [this] { applyTimeDefaults(model_); });
+    if (!pagesMissing_) wirePageButtons();
     onClick("B_Help", [this] { HelpForm::show(this); });
     onClick("B_About", [this] { VersionForm::show(this); });
     onClick("BExit", [this] {
@@ -110,6 +112,38 @@ MainWindow::MainWindow(SettingsModel& model, AppState& state)
 }
 
 MainWindow::~MainWindow() = default;
+
+QWidget* MainWindow::buildPage(int index) {
+    PageBuilder builder(*binder_, [this](const std::string& label) { switchColumn(model_, label); });
+    return builder.build(mainPages()[static_cast<std::size_t>(index)], pages_);
+}
+
+void MainWindow::buildRemainingPages() {
+    if (!pagesMissing_) return;
+    pagesMissing_ = false;
+    // Swapping a page in is no page change, neither by the person nor by the program.
+    const QSignalBlocker quiet(pages_);
+    const int current = pages_->currentIndex();
+    const bool testShown = pages_->isTabVisible(kTestTab);
+    for (int i = 1; i < pages_->count(); ++i) {
+        QWidget* placeholder = pages_->widget(i);
+        const QString title = pages_->tabText(i);
+        pages_->removeTab(i);
+        pages_->insertTab(i, buildPage(i), title);
+        delete placeholder;
+    }
+    pages_->setTabVisible(kTestTab, testShown);
+    pages_->setCurrentIndex(current);
+    wirePageButtons();
+}
+
+// The buttons that sit on the pages rather than in the command column.
+void MainWindow::wirePageButtons() {
+    onClick("Button6", [this] { applyPreset(model_, Preset::AllMenus); });
+    onClick("Button7", [this] { applyPreset(model_, Preset::CommonMenus); });
+    onClick("Button14", [this] { applyPreset(model_, Preset::NoMenus); });
+    onClick("Button10", [this] { applyTimeDefaults(model_); });
+}
 
 QWidget* MainWindow::buildCommandColumn(QWidget* parent) {
     auto* column = new QWidget(parent);

@@ -31,10 +31,17 @@ public:
         std::function<void()> closing;                // the window closes, by any means
     };
 
-    MainWindow(SettingsModel& model, AppState& state);
+    // Which pages the constructor builds: all of them, or only the first one, so that the window
+    // can be shown at once and buildRemainingPages() fills in the rest right after.
+    enum class Pages { All, FirstOnly };
+
+    MainWindow(SettingsModel& model, AppState& state, Pages pages = Pages::All);
     ~MainWindow() override;
 
     Hooks& hooks() { return hooks_; }
+
+    // Builds the pages the constructor left out, in place; nothing when all are built.
+    void buildRemainingPages();
     SettingsModel& model() { return model_; }
     AppState& state() { return state_; }
 
@@ -60,6 +67,8 @@ protected:
 
 private:
     QWidget* buildCommandColumn(QWidget* parent);
+    QWidget* buildPage(int index);
+    void wirePageButtons();
     void buildStatusBar();
     void buildTimers();
 
@@ -71,6 +80,7 @@ private:
     QLabel* panels_[3] = {};
     QTimer* timers_[4] = {};
     bool programPageChange_ = false;
+    bool pagesMissing_ = false;
 };
 
 }  // namespace tq::app

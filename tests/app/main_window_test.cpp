@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/app_session.h"
 #include "app/guarded_application.h"
 #include "app/qt_text.h"
@@ -217,6 +219,44 @@ TEST_F(Window, PagesNeverScrollSidewaysNorCutAnItem) {
         }
     }
     EXPECT_EQ(checked, 9);
+}
+
+}  // namespace
+}  // namespace tq::app
+
+namespace tq::app {
+namespace {
+
+// Every named widget of a window, with the class it is.
+std::map<QString, QString> namedWidgets(const QWidget& w) {
+    std::map<QString, QString> names;
+    for (const QObject* o : w.findChildren<QObject*>())
+        if (!o->objectName().isEmpty()) names[o->objectName()] = o->metaObject()->className();
+    return names;
+}
+
+TEST(QuickStart, ShowsTheFirstPageAtOnceAndBecomesTheSameWindow) {
+    testing::qtApp();
+    AppSession complete;
+    AppSession quick(AppSession::Start::Quick);
+    EXPECT_NE(quick.window().findChild<QWidget*>("TA"), nullptr);  // the first page is there
+    EXPECT_EQ(quick.window().findChild<QWidget*>("Efreq1"), nullptr);
+    quick.window().setActivePage(Page::Menu);
+
+    quick.complete();
+    quick.complete();  // once only
+    EXPECT_EQ(namedWidgets(quick.window()), namedWidgets(complete.window()));
+    EXPECT_EQ(quick.window().activePage(), Page::Menu);
+    auto* tabs = testing::child<QTabWidget>(quick.window(), "PageControl1");
+    EXPECT_FALSE(tabs->isTabVisible(static_cast<int>(Page::Test)));
+
+    // The buttons on the pages and in the command column run their actions.
+    testing::child<QAbstractButton>(quick.window(), "Button6")->click();
+    EXPECT_TRUE(quick.model().checked("CB_Backlight"));
+    int pageChanges = 0;
+    quick.window().hooks().pageChangedByUser = [&](Page) { ++pageChanges; };
+    tabs->setCurrentIndex(static_cast<int>(Page::Value));
+    EXPECT_EQ(pageChanges, 1);
 }
 
 }  // namespace
