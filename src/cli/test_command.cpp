@@ -162,8 +162,8 @@ constexpr StepDef kSteps[] = {
     {"ber", 1, [](Shell&, Args a) { return between(a[0], 1, 86400); },
      [](TerminalContext& ctx, Args a) { return watchBitErrors(ctx, *number(a[0])); }},
     {"wait", 1, [](Shell&, Args a) { return between(a[0], 0, 3600000); },
-     [](TerminalContext&, Args a) {
-         SerialLink::WaitMs(*number(a[0]));
+     [](TerminalContext& ctx, Args a) {
+         ctx.link.WaitMs(*number(a[0]));
          return true;
      }},
 };
@@ -198,6 +198,13 @@ bool runSteps(TerminalContext& ctx, const std::vector<Step>& steps) {
 }
 
 }  // namespace
+
+bool testArguments(const std::vector<std::string>& allArgs) {
+    std::vector<std::string> args = allArgs;
+    std::string port = kDefaultPort;
+    ConsoleShell shell;  // a step's check may say why it refuses a value
+    return takeComOption(args, port) && parseSteps(shell, args).has_value();
+}
 
 int testCommand(const std::vector<std::string>& allArgs) {
     std::vector<std::string> args = allArgs;

@@ -44,7 +44,7 @@ bool Handshake(Shell& shell, SerialLink& link, std::string_view portName, Transf
         return false;
     }
     SendCommand(link, v.preamble);
-    if (shell.testTabVisible()) SerialLink::WaitMs(kTestPagePauseMs);
+    if (shell.testTabVisible()) link.WaitMs(kTestPagePauseMs);
     SendCommand(link, v.query);
 
     auto line = ReadReplyLine(link);

@@ -49,7 +49,7 @@ bool WriteSector(SerialLink& link, int sector, std::span<const std::uint8_t, kSe
 
 void SendFlush(SerialLink& link) {
     SendCommand(link, kFlush);
-    SerialLink::WaitMs(30);
+    link.WaitMs(30);
 }
 
 }  // namespace tq

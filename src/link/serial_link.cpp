@@ -98,7 +98,7 @@ std::size_t SerialLink::ReadAvailable(std::span<std::uint8_t> buffer) {
     return ReadBytes(buffer, ReadTimeouts{.gap = Millis{0}, .perByte = Millis{0}, .constant = Millis{0}, .firstByte = std::nullopt});
 }
 
-void SerialLink::WaitMs(int ms) {
+void SerialLink::sleepMs(int ms) {
     if (ms <= 0) return;
     // sleep_until on steady_clock never returns early, so the wait is at least ms.
     auto until = std::chrono::steady_clock::now() + Millis(ms);

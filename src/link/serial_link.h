@@ -49,8 +49,13 @@ public:
     // Up to buffer.size() of the bytes that have already arrived, without waiting for more.
     std::size_t ReadAvailable(std::span<std::uint8_t> buffer);
 
-    // Sleeps at least ms milliseconds on the monotonic clock; handles no input meanwhile.
-    static void WaitMs(int ms);
+    // Waits at least ms milliseconds on the monotonic clock; handles no input meanwhile.
+    void WaitMs(int ms) { waiter_(ms); }
+    // What WaitMs does: the real sleep unless replaced. A port that answers at once (an
+    // in-memory one, for fuzzing) has nothing to wait for, so its runs need not sleep.
+    using Waiter = std::function<void(int ms)>;
+    void setWaiter(Waiter waiter) { waiter_ = std::move(waiter); }
+    static void sleepMs(int ms);
 
     // How long a block read waits for its first byte (see ReadBlock).
     Millis blockFirstByteLimit() const { return blockFirstByte_; }
@@ -58,6 +63,7 @@ public:
 
 private:
     Opener opener_;
+    Waiter waiter_ = &SerialLink::sleepMs;
     std::unique_ptr<SerialPort> port_;
     OpenFailure failure_;
     std::string device_;

@@ -104,7 +104,7 @@ CommandOutcome runTestCommand(TerminalContext& ctx, std::string_view control) {
     if (!c->statusBefore.empty()) ctx.shell.setStatus(2, c->statusBefore);
     const std::string command = commandText(*c, ctx.model);
     const bool written = sendTestCommand(ctx.link, c->send, command);
-    SerialLink::WaitMs(c->waitMs);
+    ctx.link.WaitMs(c->waitMs);
     if (!c->statusAfter.empty()) ctx.shell.setStatus(2, c->statusAfter);
     return written ? CommandOutcome::Sent : CommandOutcome::NotWritten;
 }

@@ -15,9 +15,9 @@ constexpr int kStoppedTimers[] = {2, 3, 4};
 void SendLeaveTest(SerialLink& link) {
     link.PurgeReceive();
     link.WriteBytes(kLeaveFirst);
-    SerialLink::WaitMs(kLeavePauseMs);
+    link.WaitMs(kLeavePauseMs);
     link.WriteBytes(kLeaveSecond);
-    SerialLink::WaitMs(kLeavePauseMs);
+    link.WaitMs(kLeavePauseMs);
 }
 
 void TSTestExit(TerminalContext& ctx) {

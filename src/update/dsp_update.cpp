@@ -110,7 +110,7 @@ private:
 
     bool sendHeader() {
         if (ctx_.link.WriteBytes(dspHeader(size_)) < kDspFrameBytes) return fail(Failure::NotSent);
-        SerialLink::WaitMs(kHeaderPauseMs);
+        ctx_.link.WaitMs(kHeaderPauseMs);
         Reply r;
         r.count = ctx_.link.ReadBytes(r.bytes);
         if (r.count == 3 && r.refused()) return fail(Failure::HeaderRefused, {r.bytes[2], r.bytes[1]});

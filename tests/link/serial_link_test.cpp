@@ -193,15 +193,16 @@ TEST(SerialLink, EveryByteValuePassesUnchangedAndPurgeDropsOnlyReceivedBytes) {
     // A version line waiting unread is thrown away; the echo after it is what is read.
     link.WriteBytes("GetVersion\r");
     ASSERT_TRUE(sim.host.waitForTranscript(256 + 11, std::chrono::seconds(2)));
-    SerialLink::WaitMs(50);
+    link.WaitMs(50);
     SendCommand(link, "FL_E3\r");
     EXPECT_TRUE(ExpectAck(link, '3'));
 }
 
 TEST(SerialLink, WaitMsWaitsAtLeastTheTimeAsked) {
+    SerialLink link;
     for (int ms : {0, 5, 30, 120}) {
         auto start = Clock::now();
-        SerialLink::WaitMs(ms);
+        link.WaitMs(ms);
         EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(ms)) << ms;
     }
 }
