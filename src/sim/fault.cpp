@@ -29,6 +29,7 @@ constexpr KindRow kKinds[] = {
     {"refuse", FaultKind::Refuse, Arg::Number, true, 0, ""},
     {"reply", FaultKind::Reply, Arg::Text, true, 0, ""},
     {"store-changed", FaultKind::StoreChanged, Arg::Number, true, 0, ""},
+    {"garbage", FaultKind::Garbage, Arg::Number, false, 0, ""},
 };
 constexpr int kLargestCode = 0xFFFF;
 
@@ -94,6 +95,11 @@ std::string applyFault(const Fault& fault, std::string_view answer) {
         case FaultKind::Refuse:
             return {'E', static_cast<char>(fault.n & 0xFF), static_cast<char>(fault.n >> 8)};
         case FaultKind::Reply: return fault.text;
+        case FaultKind::Garbage: {
+            std::string noise(fault.n > 0 ? static_cast<std::size_t>(fault.n) : std::max<std::size_t>(out.size(), 1), '\0');
+            for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(0x80 | ((i * 37 + 0x55) & 0x7F));
+            return noise;
+        }
     }
     return out;
 }

@@ -26,6 +26,9 @@ enum class FaultKind {
     Refuse,        // 'E' and the code n as two bytes, low byte first, instead of the answer
     Reply,         // text instead of the answer
     StoreChanged,  // data bytes are stored with byte n changed (W24C_DATA); the answer is as usual
+    Garbage,       // line noise instead of the answer: n bytes (0: as many as the answer has, at
+                   // least one), each with its top bit set, so no acknowledgement, digit or
+                   // carriage return is among them
 };
 
 struct Fault {
@@ -38,7 +41,7 @@ struct Fault {
 
 // "KEY:KIND[=ARG][@TIMES]", kinds: silence, wrong-ack, long-line[=N], wrong-version[=TEXT],
 // short=N, ack-on=N, disconnect=N, delay=MS, refuse=CODE (0..65535), reply=TEXT,
-// store-changed=N. nullopt when the text does not parse.
+// store-changed=N, garbage[=N]. nullopt when the text does not parse.
 std::optional<Fault> parseFault(std::string_view text);
 
 // The answer as the fault spoils it.

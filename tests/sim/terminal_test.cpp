@@ -98,6 +98,8 @@ TEST(Terminal, FaultsSpoilTheirCommandOnly) {
         {"S_Mess_TEXT:reply=?", "\x91S_Mess\r1\0x\0"s, "Mi?"},
         {"FL_E:refuse=258", "FL_E4\r", "E\x02\x01"},
         {"FL_E:reply=Ok!", "FL_E4\r", "Ok!"},
+        {"FL_E:garbage", "FL_E4\r", "\xD5"},  // as long as the answer, top bits set
+        {"GetVersion:garbage=3", "GetVersion\r", "\xD5\xFA\x9F"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
