@@ -1,6 +1,7 @@
 // tq350 backup -o FILE.img [--yes] [--com NAME]: the terminal's eight sectors as they are, read
 // as a read reads them, in one 32 KiB image (sector 0 first).
 #include <cstdio>
+#include <optional>
 
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
@@ -11,26 +12,44 @@
 
 namespace tq::cli {
 
-int backupCommand(const std::vector<std::string>& allArgs) {
-    constexpr const char* kUsage = "backup -o FILE.img [--yes] [--com NAME]";
-    std::vector<std::string> args = allArgs;
+namespace {
+
+constexpr const char* kUsage = "backup -o FILE.img [--yes] [--com NAME]";
+
+struct BackupArgs {
     std::string port = kDefaultPort;
-    if (!takeComOption(args, port)) return usage(kUsage);
     std::string file;
     bool yes = false;
+};
+
+std::optional<BackupArgs> parse(std::vector<std::string> args) {
+    BackupArgs b;
+    if (!takeComOption(args, b.port)) return std::nullopt;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if ((args[i] == "-o" || args[i] == "--output") && i + 1 < args.size() && !args[i + 1].empty() && file.empty())
-            file = args[++i];
+        if ((args[i] == "-o" || args[i] == "--output") && i + 1 < args.size() && !args[i + 1].empty() && b.file.empty())
+            b.file = args[++i];
         else if (args[i] == "--yes" || args[i] == "-y")
-            yes = true;
+            b.yes = true;
         else
-            return usage(kUsage);
+            return std::nullopt;
     }
-    if (file.empty()) return usage(kUsage);
+    if (b.file.empty()) return std::nullopt;
+    return b;
+}
+
+}  // namespace
+
+bool backupArguments(const std::vector<std::string>& args) { return parse(args).has_value(); }
+
+int backupCommand(const std::vector<std::string>& args) {
+    const auto parsed = parse(args);
+    if (!parsed) return usage(kUsage);
+    const std::string& file = parsed->file;
+    const bool yes = parsed->yes;
 
     ConsoleAnswers answers;
     answers.yes = yes;
-    TerminalSession session(port, answers);
+    TerminalSession session(parsed->port, answers);
     if (isExistingFile(file) && !yes) {
         session.shell.message(Icon::Question, kInfoCaption, replaceQuestion(file), Buttons::OkCancel);
         return kExitFailed;

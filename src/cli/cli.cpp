@@ -22,9 +22,38 @@ int helpCommand(const std::vector<std::string>&) {
     return 0;
 }
 
+bool helpArguments(const std::vector<std::string>&) { return true; }
+
 namespace {
 
 bool isLeadingOption(const std::string& arg) { return arg == "--port" || arg == "--trace"; }
+
+// The options that hold for the whole run, as given.
+struct RunOptions {
+    const std::string* trace = nullptr;
+    std::vector<const std::string*> ports;  // "NAME=DEVICE" each
+    std::size_t first = 0;                  // where the command begins
+};
+
+// nullopt, after saying why, when one of them is wrong.
+std::optional<RunOptions> leadingOptions(const std::vector<std::string>& args) {
+    RunOptions o;
+    for (; o.first < args.size() && isLeadingOption(args[o.first]); o.first += 2) {
+        const bool hasValue = o.first + 1 < args.size() && !args[o.first + 1].empty();
+        if (args[o.first] == "--trace" && hasValue && !o.trace) {
+            o.trace = &args[o.first + 1];
+        } else if (args[o.first] == "--trace") {
+            std::fprintf(stderr, "tq350: --trace takes one FILE\n");
+            return std::nullopt;
+        } else if (hasValue && isPortAssignment(args[o.first + 1])) {
+            o.ports.push_back(&args[o.first + 1]);
+        } else {
+            std::fprintf(stderr, "tq350: --port takes NAME=DEVICE, e.g. --port COM3=/dev/ttyUSB0\n");
+            return std::nullopt;
+        }
+    }
+    return o;
+}
 
 // The trace of this run: --trace FILE, else TQ350_TRACE; off when neither names a file.
 bool startTrace(const std::string* option) {
@@ -41,6 +70,20 @@ bool startTrace(const std::string* option) {
     return true;
 }
 
+const Command* findCommand(const std::string& name) {
+    for (const Command& c : commands())
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
+bool isVersionQuery(const std::vector<std::string>& args) { return args.size() == 1 && args[0] == "--version"; }
+bool isHelpQuery(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+int unknownCommand(const std::string& name) {
+    std::fprintf(stderr, "tq350: unknown command '%s' (try 'tq350 help')\n", name.c_str());
+    return 2;
+}
+
 }  // namespace
 
 std::size_t leadingOptionCount(const std::vector<std::string>& args) {
@@ -51,33 +94,30 @@ std::size_t leadingOptionCount(const std::vector<std::string>& args) {
 
 std::optional<int> run(const std::vector<std::string>& allArgs) {
     // Options that hold for the window and every command come first.
-    const std::string* trace = nullptr;
-    std::size_t first = 0;
-    for (; first < allArgs.size() && isLeadingOption(allArgs[first]); first += 2) {
-        const bool hasValue = first + 1 < allArgs.size() && !allArgs[first + 1].empty();
-        if (allArgs[first] == "--trace" && hasValue && !trace) {
-            trace = &allArgs[first + 1];
-        } else if (allArgs[first] == "--trace") {
-            std::fprintf(stderr, "tq350: --trace takes one FILE\n");
-            return 2;
-        } else if (!hasValue || !parsePortOverride(allArgs[first + 1])) {
-            std::fprintf(stderr, "tq350: --port takes NAME=DEVICE, e.g. --port COM3=/dev/ttyUSB0\n");
-            return 2;
-        }
-    }
-    if (!startTrace(trace)) return 2;
+    const auto options = leadingOptions(allArgs);
+    if (!options) return 2;
+    for (const std::string* port : options->ports) (void)parsePortOverride(*port);
+    if (!startTrace(options->trace)) return 2;
     loadRememberedPorts();
-    const std::vector<std::string> args(allArgs.begin() + static_cast<long>(first), allArgs.end());
+    const std::vector<std::string> args(allArgs.begin() + static_cast<long>(options->first), allArgs.end());
     if (args.empty()) return std::nullopt;
-    for (const Command& c : commands())
-        if (args[0] == c.name) return c.run({args.begin() + 1, args.end()});
-    if (args[0] == "--help" || args[0] == "-h") return helpCommand({});
-    if (args[0] == "--version" && args.size() == 1) {
+    if (const Command* c = findCommand(args[0])) return c->run({args.begin() + 1, args.end()});
+    if (isHelpQuery(args[0])) return helpCommand({});
+    if (isVersionQuery(args)) {
         std::printf("tq350 %s\n", TQ350_VERSION);
         return 0;
     }
-    std::fprintf(stderr, "tq350: unknown command '%s' (try 'tq350 help')\n", args[0].c_str());
-    return 2;
+    return unknownCommand(args[0]);
+}
+
+int checkArguments(const std::vector<std::string>& allArgs) {
+    const auto options = leadingOptions(allArgs);
+    if (!options) return 2;
+    const std::vector<std::string> args(allArgs.begin() + static_cast<long>(options->first), allArgs.end());
+    if (args.empty() || isHelpQuery(args[0]) || isVersionQuery(args)) return 0;
+    const Command* c = findCommand(args[0]);
+    if (!c) return unknownCommand(args[0]);
+    return c->check({args.begin() + 1, args.end()}) ? 0 : 2;
 }
 
 }  // namespace tq::cli

@@ -15,4 +15,10 @@ std::optional<int> run(const std::vector<std::string>& args);
 // How many of args are those leading options (each with its value).
 std::size_t leadingOptionCount(const std::vector<std::string>& args);
 
+// Whether run would take args as a valid use, decided as run decides it before it does
+// anything: no port is opened, nothing is sent, no file or setting is written, no option takes
+// effect. 0 when it would go ahead (a command, or the window), 2 for a usage error. What is
+// wrong may be printed on stderr.
+int checkArguments(const std::vector<std::string>& args);
+
 }  // namespace tq::cli

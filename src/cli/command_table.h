@@ -7,12 +7,16 @@
 namespace tq::cli {
 
 using CommandFn = int (*)(const std::vector<std::string>& args);  // args after the command name
+// Whether the command takes args, as it decides before it does anything: nothing is opened,
+// sent or written. True exactly when the command would not answer with a usage error.
+using CheckFn = bool (*)(const std::vector<std::string>& args);
 
 struct Command {
     const char* name;
     const char* usage;    // arguments, for the help text
     const char* summary;  // one line
     CommandFn run;
+    CheckFn check;
 };
 
 std::span<const Command> commands();

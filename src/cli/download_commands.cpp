@@ -1,6 +1,9 @@
 // tq350 picture boot|off|wallpaper FILE.bmp [--com NAME] and tq350 font FILE [--com NAME]: a
 // picture or the font library into the terminal, with the window's checks (a 240 x 320
 // 24-bit bitmap; a font library path holding "HZK" or "hzk").
+#include <optional>
+#include <utility>
+
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/terminal_session.h"
@@ -18,13 +21,28 @@ int download(const DownloadKind& kind, const FileOnPort& a) {
 
 }  // namespace
 
-int pictureCommand(const std::vector<std::string>& args) {
-    constexpr const char* kUsage = "picture boot|off|wallpaper FILE.bmp [--com NAME]";
+namespace {
+
+// "boot|off|wallpaper FILE [--com NAME]": the picture's kind, the file and the port.
+std::optional<std::pair<const DownloadKind*, FileOnPort>> parsePicture(const std::vector<std::string>& args) {
     const DownloadKind* kind = args.empty() ? nullptr : downloadKindNamed(args[0]);
-    if (!kind || kind->payload != Payload::Picture) return usage(kUsage);
-    const auto a = fileOnPort({args.begin() + 1, args.end()});
-    return a ? download(*kind, *a) : usage(kUsage);
+    if (!kind || kind->payload != Payload::Picture) return std::nullopt;
+    auto a = fileOnPort({args.begin() + 1, args.end()});
+    if (!a) return std::nullopt;
+    return std::pair{kind, *a};
 }
+
+}  // namespace
+
+bool pictureArguments(const std::vector<std::string>& args) { return parsePicture(args).has_value(); }
+
+int pictureCommand(const std::vector<std::string>& args) {
+    const auto parsed = parsePicture(args);
+    return parsed ? download(*parsed->first, parsed->second)
+                  : usage("picture boot|off|wallpaper FILE.bmp [--com NAME]");
+}
+
+bool fontArguments(const std::vector<std::string>& args) { return fileOnPort(args).has_value(); }
 
 int fontCommand(const std::vector<std::string>& args) {
     const auto a = fileOnPort(args);

@@ -7,6 +7,8 @@
 
 namespace tq::cli {
 
+bool dspArguments(const std::vector<std::string>& args) { return fileOnPort(args).has_value(); }
+
 int dspCommand(const std::vector<std::string>& args) {
     const auto a = fileOnPort(args);
     if (!a) return usage("dsp FILE [--com NAME]");

@@ -11,6 +11,7 @@
 #include "cli/terminal_session.h"
 #include "messaging/message_exchange.h"
 #include "messaging/short_message.h"
+#include "settings/catalogue.h"
 #include "settings/typing.h"
 
 namespace tq::cli {
@@ -46,10 +47,11 @@ std::optional<MessageArgs> parse(std::vector<std::string> args) {
 }
 
 // What ECalledID lets a person type: the dialling keys, at most its limit of them.
-bool typableNumber(const SettingsModel& model, std::string_view number) {
-    const SettingDef& def = *model.find("ECalledID");
+bool typableNumber(std::string_view number) {
+    static const SettingDef& def = *std::find_if(catalogue().begin(), catalogue().end(),
+                                                [](const SettingDef& d) { return d.name == "ECalledID"; });
     return number.size() <= static_cast<std::size_t>(def.maxBytes) &&
-           std::all_of(number.begin(), number.end(), [&def](char c) {
+           std::all_of(number.begin(), number.end(), [](char c) {
                return c != '\b' && acceptsKey(def, static_cast<unsigned char>(c));
            });
 }
@@ -81,37 +83,49 @@ std::optional<GbkText> messageText(std::string_view utf8) {
     return text;
 }
 
-// Holds NUMBER and TEXT to what the window's fields take, then runs the window's click.
-int send(const MessageArgs& args, Outgoing what, const char* usageText) {
+// A short message or a call, held to what the window's fields take: NUMBER as a person could
+// type it, TEXT whole in GBK.
+struct Message {
+    std::string port;
+    std::string number;
+    std::optional<GbkText> text;  // a short message's
+};
+
+std::optional<Message> parseMessage(const std::vector<std::string>& allArgs, Outgoing what) {
     const bool sms = what == Outgoing::ShortMessage;
-    TerminalSession session(args.port);
-    if (!typableNumber(session.model, args.number)) {
-        std::fprintf(stderr, "tq350 %s: NUMBER takes at most %zu of the keys 0-9 * #\n",
-                     sms ? "sms" : "call", kCalledNumberBytes);
-        return usage(usageText);
+    auto args = parse(allArgs);
+    if (!args || args->rest.size() != (sms ? 1u : 0u)) return std::nullopt;
+    if (!typableNumber(args->number)) {
+        std::fprintf(stderr, "tq350 %s: NUMBER takes at most %zu of the keys 0-9 * #\n", sms ? "sms" : "call",
+                     kCalledNumberBytes);
+        return std::nullopt;
     }
-    session.model.setText("ECalledID", GbkText(args.number));
-    if (sms) {
-        auto text = messageText(args.rest.front());
-        if (!text) return kExitUsage;
-        session.model.setText("MShortMess", *text);
-    }
+    Message m{args->port, args->number, std::nullopt};
+    if (sms && !(m.text = messageText(args->rest.front()))) return std::nullopt;
+    return m;
+}
+
+// Runs the window's click with the fields so filled.
+int send(const std::vector<std::string>& args, Outgoing what, const char* usageText) {
+    const auto m = parseMessage(args, what);
+    if (!m) return usage(usageText);
+    TerminalSession session(m->port);
+    session.model.setText("ECalledID", GbkText(m->number));
+    if (m->text) session.model.setText("MShortMess", *m->text);
     auto ctx = session.context();
     return sendOutgoing(ctx, what) ? kExitOk : kExitFailed;
 }
 
 }  // namespace
 
-int smsCommand(const std::vector<std::string>& allArgs) {
-    auto args = parse(allArgs);
-    if (!args || args->rest.size() != 1) return usage(kSmsUsage);
-    return send(*args, Outgoing::ShortMessage, kSmsUsage);
+bool smsArguments(const std::vector<std::string>& args) {
+    return parseMessage(args, Outgoing::ShortMessage).has_value();
 }
 
-int callCommand(const std::vector<std::string>& allArgs) {
-    auto args = parse(allArgs);
-    if (!args || !args->rest.empty()) return usage(kCallUsage);
-    return send(*args, Outgoing::Call, kCallUsage);
-}
+int smsCommand(const std::vector<std::string>& args) { return send(args, Outgoing::ShortMessage, kSmsUsage); }
+
+bool callArguments(const std::vector<std::string>& args) { return parseMessage(args, Outgoing::Call).has_value(); }
+
+int callCommand(const std::vector<std::string>& args) { return send(args, Outgoing::Call, kCallUsage); }
 
 }  // namespace tq::cli

@@ -44,11 +44,15 @@ void list() {
     std::printf("remembered in %s\n", portConfigPath().c_str());
 }
 
-int remember(const std::vector<std::string>& assignments) {
-    for (const std::string& a : assignments) {
+// Every argument "COMn=DEVICE" (DEVICE may be empty).
+bool assignments(const std::vector<std::string>& args) {
+    return std::all_of(args.begin(), args.end(), [](const std::string& a) {
         const auto eq = a.find('=');
-        if (eq == std::string::npos || !isRememberablePort(a.substr(0, eq))) return usage(kUsage);
-    }
+        return eq != std::string::npos && isRememberablePort(a.substr(0, eq));
+    });
+}
+
+int remember(const std::vector<std::string>& assignments) {
     for (const std::string& a : assignments) {
         const auto eq = a.find('=');
         const std::string name = a.substr(0, eq);
@@ -75,7 +79,10 @@ int remember(const std::vector<std::string>& assignments) {
 
 }  // namespace
 
+bool portsArguments(const std::vector<std::string>& args) { return assignments(args); }
+
 int portsCommand(const std::vector<std::string>& args) {
+    if (!assignments(args)) return usage(kUsage);
     if (args.empty()) {
         list();
         return kExitOk;

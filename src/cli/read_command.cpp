@@ -21,6 +21,7 @@ namespace {
 constexpr const char* kUsage = "read -o FILE.ini [--records DIR] [--yes] [--com NAME]";
 
 struct ReadArgs {
+    std::string port = kDefaultPort;
     std::string file;
     std::optional<std::string> records;
     bool yes = false;
@@ -28,6 +29,7 @@ struct ReadArgs {
 
 std::optional<ReadArgs> parse(std::vector<std::string> args) {
     ReadArgs r;
+    if (!takeComOption(args, r.port)) return std::nullopt;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size() && !args[i + 1].empty();
@@ -55,17 +57,16 @@ bool writeRecords(const SettingsModel& model, Shell& shell, const std::string& d
 
 }  // namespace
 
-int readCommand(const std::vector<std::string>& allArgs) {
-    std::vector<std::string> args = allArgs;
-    std::string port = kDefaultPort;
-    if (!takeComOption(args, port)) return usage(kUsage);
-    auto parsed = parse(args);
+bool readArguments(const std::vector<std::string>& args) { return parse(args).has_value(); }
+
+int readCommand(const std::vector<std::string>& args) {
+    const auto parsed = parse(args);
     if (!parsed) return usage(kUsage);
 
     ConsoleAnswers answers;
     answers.yes = parsed->yes;
     answers.savePath = parsed->file;
-    TerminalSession session(port, answers);
+    TerminalSession session(parsed->port, answers);
     // Refused before the terminal is read, as the save would refuse it after.
     const std::string path = savePathFor(parsed->file);
     if (isExistingFile(path) && !parsed->yes) {

@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kUsage = "restore FILE.img [--sectors 0,1,2] [--verify] --yes [--com NAME]";
 
 struct RestoreArgs {
+    std::string port = kDefaultPort;
     std::string file;
     std::optional<std::vector<int>> sectors;
     bool verify = false;
@@ -39,8 +40,9 @@ std::optional<std::vector<int>> parseSectors(const std::string& text) {
     return sectors;
 }
 
-std::optional<RestoreArgs> parse(const std::vector<std::string>& args) {
+std::optional<RestoreArgs> parse(std::vector<std::string> args) {
     RestoreArgs r;
+    if (!takeComOption(args, r.port)) return std::nullopt;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--sectors" && i + 1 < args.size() && !r.sectors) {
@@ -62,11 +64,13 @@ std::optional<RestoreArgs> parse(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int restoreCommand(const std::vector<std::string>& allArgs) {
-    std::vector<std::string> args = allArgs;
-    std::string port = kDefaultPort;
-    if (!takeComOption(args, port)) return usage(kUsage);
-    auto parsed = parse(args);
+bool restoreArguments(const std::vector<std::string>& args) {
+    const auto parsed = parse(args);
+    return parsed && parsed->yes;
+}
+
+int restoreCommand(const std::vector<std::string>& args) {
+    const auto parsed = parse(args);
     if (!parsed) return usage(kUsage);
     if (!parsed->yes) {
         std::fprintf(stderr, "tq350: restore overwrites the terminal's memory; give --yes to go ahead\n");
@@ -85,7 +89,7 @@ int restoreCommand(const std::vector<std::string>& allArgs) {
             return kExitFailed;
         }
 
-    TerminalSession session(port);
+    TerminalSession session(parsed->port);
     auto ctx = session.context();
     SentSectors sent;
     if (!restoreSectors(ctx, image->memory, sectors, &sent)) return kExitFailed;

@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "cli/console_shell.h"
+#include "cli/exit_codes.h"
 #include "paramfile/param_file_ops.h"
 #include "paramfile/param_keys.h"
 #include "paramfile/param_values.h"
@@ -13,11 +14,12 @@
 
 namespace tq::cli {
 
+bool showArguments(const std::vector<std::string>& args) {
+    return args.size() == 1 && !args[0].empty() && args[0][0] != '-';
+}
+
 int showCommand(const std::vector<std::string>& args) {
-    if (args.size() != 1 || args[0].empty() || args[0][0] == '-') {
-        std::fprintf(stderr, "usage: tq350 show FILE\n");
-        return 2;
-    }
+    if (!showArguments(args)) return usage("show FILE");
     ConsoleAnswers answers;
     answers.openPath = args[0];
     answers.page = Page::Test;

@@ -7,12 +7,28 @@
 
 namespace tq::cli {
 
+namespace {
+
+// Takes the first --demo out of args: whether there was one.
+bool takeDemo(std::vector<std::string>& args) {
+    const auto demo = std::find(args.begin(), args.end(), "--demo");
+    if (demo == args.end()) return false;
+    args.erase(demo);
+    return true;
+}
+
+}  // namespace
+
+bool simArguments(const std::vector<std::string>& allArgs) {
+    std::vector<std::string> args = allArgs;
+    takeDemo(args);
+    return simulatorArguments(args);
+}
+
 int simCommand(const std::vector<std::string>& allArgs) {
     std::vector<std::string> args = allArgs;
-    const auto demo = std::find(args.begin(), args.end(), "--demo");
-    if (demo == args.end()) return serveSimulator(args, sim::Terminal{});
-    args.erase(demo);
-    return serveSimulator(args, demoTerminal());
+    const bool demo = takeDemo(args);
+    return serveSimulator(args, demo ? demoTerminal() : sim::Terminal{});
 }
 
 }  // namespace tq::cli

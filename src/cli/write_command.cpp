@@ -2,6 +2,7 @@
 // window loads it with the test page locked, so calibration is never written from here. With
 // --verify the sectors written are read back afterwards and compared.
 #include <algorithm>
+#include <optional>
 
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
@@ -11,19 +12,33 @@
 #include "programming/write_terminal.h"
 
 namespace tq::cli {
+namespace {
 
-int writeCommand(const std::vector<std::string>& allArgs) {
-    std::vector<std::string> args = allArgs;
+struct WriteArgs {
+    FileOnPort file;
+    bool verify = false;
+};
+
+std::optional<WriteArgs> parse(std::vector<std::string> args) {
     const bool verify = std::erase(args, "--verify") > 0;
-    const auto a = fileOnPort(args);
-    if (!a) return usage("write FILE.ini [--verify] [--com NAME]");
+    auto file = fileOnPort(args);
+    if (!file) return std::nullopt;
+    return WriteArgs{*file, verify};
+}
 
-    TerminalSession session(a->port, a->answers());
+}  // namespace
+
+bool writeArguments(const std::vector<std::string>& args) { return parse(args).has_value(); }
+
+int writeCommand(const std::vector<std::string>& args) {
+    const auto parsed = parse(args);
+    if (!parsed) return usage("write FILE.ini [--verify] [--com NAME]");
+    TerminalSession session(parsed->file.port, parsed->file.answers());
     if (loadParamFile(session.model, session.state, session.shell) != FileOutcome::Done) return kExitFailed;
     auto ctx = session.context();
     SentSectors sent;
     if (!writeTerminal(ctx, &sent)) return kExitFailed;
-    return !verify || verifySectors(ctx, sent) ? kExitOk : kExitFailed;
+    return !parsed->verify || verifySectors(ctx, sent) ? kExitOk : kExitFailed;
 }
 
 }  // namespace tq::cli

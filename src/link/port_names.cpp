@@ -65,9 +65,14 @@ void clearPortOverrides() {
     o.devices.clear();
 }
 
-bool parsePortOverride(std::string_view assignment) {
+bool isPortAssignment(std::string_view assignment) {
     auto eq = assignment.find('=');
-    if (eq == std::string_view::npos || eq == 0 || eq + 1 == assignment.size()) return false;
+    return eq != std::string_view::npos && eq != 0 && eq + 1 != assignment.size();
+}
+
+bool parsePortOverride(std::string_view assignment) {
+    if (!isPortAssignment(assignment)) return false;
+    auto eq = assignment.find('=');
     setPortOverride(assignment.substr(0, eq), assignment.substr(eq + 1));
     return true;
 }

@@ -31,6 +31,8 @@ void clearPortOverrides();
 // "--port" argument "COM3=/dev/ttyUSB0": sets the override; false when the text has no
 // name, no '=' or no device.
 bool parsePortOverride(std::string_view assignment);
+// Whether parsePortOverride would take the text (nothing is set).
+bool isPortAssignment(std::string_view assignment);
 
 // The remembered mappings (name -> device) as the user's configuration holds them; replaces
 // the earlier set. Empty devices are left out.

@@ -1,6 +1,7 @@
 // `tq350 sim`: a simulated terminal on a pseudo-terminal, served until interrupted.
 #include <signal.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -180,14 +181,22 @@ private:
     int count_ = 0;
 };
 
+bool asksForHelp(const std::vector<std::string>& args) {
+    return std::find_if(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; }) !=
+           args.end();
+}
+
 }  // namespace
 
+bool simulatorArguments(const std::vector<std::string>& args) {
+    return asksForHelp(args) || parse(args, sim::Terminal{}).has_value();
+}
+
 int serveSimulator(const std::vector<std::string>& args, sim::Terminal start) {
-    for (const std::string& a : args)
-        if (a == "--help" || a == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
+    if (asksForHelp(args)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     auto options = parse(args, std::move(start));
     if (!options) return 2;
     std::string error;

@@ -10,4 +10,8 @@ namespace tq::cli {
 // args are the command's options; start is the terminal before they apply (its memory, version).
 int serveSimulator(const std::vector<std::string>& args, sim::Terminal start);
 
+// Whether serveSimulator takes args (after --demo), deciding as it does before anything is
+// loaded or served.
+bool simulatorArguments(const std::vector<std::string>& args);
+
 }  // namespace tq::cli

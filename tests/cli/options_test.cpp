@@ -60,3 +60,66 @@ TEST(CliOptions, VersionPrintsTheProgramsVersion) {
 
 }  // namespace
 }  // namespace tq
+
+namespace tq {
+namespace {
+
+struct ArgumentCheck : TempDirTest {};
+
+// The check alone decides as the commands do, and does nothing: no file, no trace, no override.
+TEST_F(ArgumentCheck, AgreesWithTheCommandsAndTouchesNothing) {
+    const std::string none = dir + "/no-such-tty";
+    const std::vector<std::pair<std::vector<std::string>, bool>> cases = {  // arguments, usage error
+        {{"read"}, true},
+        {{"read", "-o"}, true},
+        {{"read", "-o", dir + "/r.ini", "--com", none}, false},
+        {{"write"}, true},
+        {{"write", "a.ini", "b.ini"}, true},
+        {{"write", dir + "/w.ini", "--verify", "--com", none}, false},
+        {{"sms", "--to", "12"}, true},
+        {{"sms", "--to", "12x", "hi"}, true},
+        {{"sms", "--to", "123", "hi", "--com", none}, false},
+        {{"call", "--to", "1", "extra"}, true},
+        {{"call", "--to", "123", "--com", none}, false},
+        {{"dsp"}, true},
+        {{"dsp", dir + "/DSP.bin", "--com", none}, false},
+        {{"picture", "big", "f.bmp"}, true},
+        {{"picture", "boot", dir + "/a.bmp", "--com", none}, false},
+        {{"font", "--com"}, true},
+        {{"font", dir + "/HZK.bin", "--com", none}, false},
+        {{"test"}, true},
+        {{"test", "freq", "1"}, true},
+        {{"test", "--com", none, "txmd"}, false},
+        {{"ports", "COM99=/dev/x"}, true},
+        {{"ports"}, false},
+        {{"backup"}, true},
+        {{"backup", "-o", dir + "/b.img", "--com", none}, false},
+        {{"restore", "f.img"}, true},
+        {{"restore", "f.img", "--sectors", "9", "--yes"}, true},
+        {{"restore", dir + "/r.img", "--yes", "--com", none}, false},
+        {{"sim", "--baud", "x"}, true},
+        {{"sim", "--demo", "--help"}, false},
+        {{"new"}, true},
+        {{"new", dir + "/n.ini"}, false},
+        {{"show", "a", "b"}, true},
+        {{"show", dir + "/s.ini"}, false},
+        {{"nosuch"}, true},
+        {{"--port", "COM3"}, true},
+        {{"--trace"}, true},
+        {{"--port", "COM7=/dev/x", "--trace", dir + "/t.txt", "help"}, false},
+        {{"--version"}, false},
+    };
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    for (const auto& [args, wrong] : cases) EXPECT_EQ(cli::checkArguments(args), wrong ? 2 : 0) << args[0];
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+    EXPECT_EQ(portDevice("COM7"), "/dev/ttyS6");
+    for (const auto& [args, wrong] : cases) EXPECT_EQ(cli::run(args) == 2, wrong) << args[0];
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    clearPortOverrides();
+    setSerialTrace(nullptr);
+}
+
+}  // namespace
+}  // namespace tq
