@@ -61,20 +61,37 @@ bool isExistingFile(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::optional<std::string> readFileBytes(const std::string& path) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) return std::nullopt;
-    std::string out;
+FileContents readFileBytes(const std::string& path, std::size_t maxBytes) {
+    FileContents out;
+    // O_NONBLOCK so that opening a pipe does not wait for a writer; the file is checked next.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat st {};
+    if (fd.get() < 0) out.error = ReadError::CannotOpen;
+    else if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) out.error = ReadError::NotAFile;
+    else if (static_cast<unsigned long long>(st.st_size) > maxBytes) out.error = ReadError::TooLarge;
+    out.size = st.st_size;
+    if (out.error != ReadError::None) return out;
+    ::fcntl(fd.get(), F_SETFL, 0);
+
+    out.bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd.get(), buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
+            out.error = ReadError::ReadFailed;
+            break;
         }
-        if (n == 0) return out;
-        out.append(buf, static_cast<std::size_t>(n));
+        if (n == 0) break;
+        out.bytes.append(buf, static_cast<std::size_t>(n));
+        if (out.bytes.size() > maxBytes) {
+            out.error = ReadError::TooLarge;
+            out.size = static_cast<long long>(out.bytes.size());
+            break;
+        }
     }
+    if (out.error != ReadError::None) out.bytes.clear();
+    return out;
 }
 
 bool replaceFile(const std::string& chosen, std::string_view bytes) {

@@ -1,6 +1,6 @@
 #pragma once
 // Whole-file reading and replacing for the parameter files.
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,8 +9,25 @@ namespace tq {
 // True when path names an existing regular file (following links); folders do not count.
 bool isExistingFile(const std::string& path);
 
-// The file's bytes, or nullopt when it cannot be read.
-std::optional<std::string> readFileBytes(const std::string& path);
+// Why a file was not read.
+enum class ReadError {
+    None,
+    CannotOpen,  // missing, no permission, ...
+    NotAFile,    // a folder, a device (/dev/zero), a pipe: refused without reading
+    TooLarge,    // more than the caller's limit: refused before it is read
+    ReadFailed,  // the medium failed or went away while it was read
+};
+
+struct FileContents {
+    ReadError error = ReadError::None;
+    std::string bytes;
+    long long size = 0;  // the file's size as it was found (for a message about it)
+};
+
+// A regular file of at most maxBytes, read whole. Opening never waits (on a pipe, say), and a
+// larger file is refused by its size, before any of it is read; one that grows past the limit
+// while it is read is refused too.
+FileContents readFileBytes(const std::string& path, std::size_t maxBytes);
 
 // Writes bytes to a new file beside path and renames it over path, so a crash, a full disk or
 // a kill part-way leaves the old file whole. An existing file keeps its permissions; one that

@@ -18,6 +18,13 @@ FileOutcome cannotWrite(Shell& shell, const std::string& path) {
     return FileOutcome::Failed;
 }
 
+FileOutcome tooLarge(Shell& shell, const std::string& path, long long size) {
+    shell.message(Icon::Error, kErrorCaption,
+                  "文件" + path + "过大: " + std::to_string(size) + " 字节, 参数文件不能超过 " +
+                      std::to_string(kLargestParamFile) + " 字节");
+    return FileOutcome::Failed;
+}
+
 }  // namespace
 
 std::string replaceQuestion(const std::string& path) { return "文件[" + path + "]已存在,是否覆盖?"; }
@@ -32,9 +39,10 @@ FileOutcome saveParamFile(const SettingsModel& model, Shell& shell) {
         if (shell.message(Icon::Question, kInfoCaption, replaceQuestion(path), Buttons::OkCancel) != Answer::Ok)
             return FileOutcome::Cancelled;
         // Other keys and sections of the old file are kept, so it must be readable.
-        auto old = readFileBytes(path);
-        if (!old) return cannotWrite(shell, path);
-        doc = IniDocument(*old);
+        const FileContents old = readFileBytes(path, kLargestParamFile);
+        if (old.error == ReadError::TooLarge) return tooLarge(shell, path, old.size);
+        if (old.error != ReadError::None) return cannotWrite(shell, path);
+        doc = IniDocument(old.bytes);
     }
     writeParams(model, doc);
     if (!replaceFile(path, doc.bytes())) return cannotWrite(shell, path);
@@ -52,12 +60,13 @@ FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell) {
         return FileOutcome::Failed;
     }
     // An unreadable file would otherwise load as if every key were absent.
-    auto bytes = readFileBytes(path);
-    if (!bytes) {
+    const FileContents file = readFileBytes(path, kLargestParamFile);
+    if (file.error == ReadError::TooLarge) return tooLarge(shell, path, file.size);
+    if (file.error != ReadError::None) {
         shell.message(Icon::Error, kErrorCaption, "文件" + path + "无法读取!");
         return FileOutcome::Failed;
     }
-    IniDocument doc(*bytes);
+    IniDocument doc(file.bytes);
 
     BulkUpdate bulk(state);
     readParams(model, doc, state.testUnlocked && shell.activePage() == Page::Test);

@@ -1,6 +1,7 @@
 #pragma once
 // Saving the settings to a parameter file and loading them from one, as the buttons
 // "&S数据存盘" and "&O文件读取" do.
+#include <cstddef>
 #include <string>
 
 #include "settings/app_state.h"
@@ -10,6 +11,12 @@
 namespace tq {
 
 enum class FileOutcome { Done, Cancelled, Failed };
+
+// The largest parameter file read. A real one is at most about 22 KiB (every text as long as
+// its field takes); the largest this program can write is about 1.2 MB (every text at the
+// reader's longest, 2047 bytes, as a file can give them). 2 MiB holds that and is small enough
+// to read whole without a thought.
+inline constexpr std::size_t kLargestParamFile = 2 << 20;
 
 // The question asked before an existing file is replaced.
 std::string replaceQuestion(const std::string& path);

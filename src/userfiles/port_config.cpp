@@ -7,6 +7,7 @@
 #include "link/serial_devices.h"
 #include "paramfile/file_bytes.h"
 #include "paramfile/ini_document.h"
+#include "paramfile/param_file_ops.h"
 #include "userfiles/user_folders.h"
 
 namespace tq {
@@ -14,7 +15,10 @@ namespace {
 
 constexpr std::string_view kSection = "ports";
 
-IniDocument readConfig() { return IniDocument(readFileBytes(portConfigPath()).value_or("")); }
+// The configuration is a few lines; anything as large as a parameter file may be is not it.
+FileContents readConfigFile() { return readFileBytes(portConfigPath(), kLargestParamFile); }
+
+IniDocument readConfig() { return IniDocument(readConfigFile().bytes); }
 
 void apply(const IniDocument& config) {
     std::map<std::string, std::string> ports;
@@ -37,9 +41,9 @@ bool isRememberablePort(std::string_view name) {
 
 std::optional<std::string> rememberPort(std::string_view name, const std::string& device) {
     const std::string stored = device.empty() ? std::string() : stableDevicePath(device);
-    const auto bytes = readFileBytes(portConfigPath());
-    if (!bytes && isExistingFile(portConfigPath())) return std::nullopt;  // would lose what it holds
-    IniDocument config(bytes.value_or(""));
+    const FileContents file = readConfigFile();
+    if (file.error != ReadError::None && isExistingFile(portConfigPath())) return std::nullopt;  // would lose what it holds
+    IniDocument config(file.bytes);
     config.setValue(kSection, name, stored);
     std::error_code ec;
     std::filesystem::create_directories(configFolder(), ec);
