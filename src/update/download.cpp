@@ -29,6 +29,9 @@ constexpr PayloadTexts kTexts[] = {
 };
 
 constexpr std::size_t kFrameData = 128;
+// A font library holds the glyphs of GB2312 or GBK: a 16 x 16 one about 256 KiB, 24 x 24 or
+// 32 x 32 ones 0.6 to 2 MiB. Four mebibytes are more than any, and the terminal's font memory.
+constexpr std::int64_t kLargestFontLibrary = 4 << 20;
 constexpr int kDigitReads = 10;  // the terminal may take a while to ready itself
 constexpr int kProgressEveryFrames = 20;
 constexpr std::string_view kNoReply = "无应答错误";
@@ -40,23 +43,25 @@ const PayloadTexts& textsFor(Payload payload) {
 }
 
 // What the frames carry: the font library straight from its file, or the converted picture.
+// The font library is sent as long as it was when it was chosen: a file that grows meanwhile
+// does not send more, one that shrinks or fails is found out by complete().
 class FrameSource {
 public:
-    explicit FrameSource(InputFile& file) : file_(&file), total_(file.size()) {}
+    FrameSource(InputFile& file, std::int64_t size) : file_(&file), total_(size) {}
     explicit FrameSource(PictureImage image)
         : image_(std::move(image)), total_(static_cast<std::int64_t>(image_.size())) {}
 
     std::size_t next(std::span<std::uint8_t> out) {
-        if (file_) return file_->read(out);
-        const std::size_t n = std::min(out.size(), image_.size() - sent_);
-        std::copy_n(image_.begin() + static_cast<long>(sent_), n, out.begin());
+        const auto left = static_cast<std::size_t>(total_ - static_cast<std::int64_t>(sent_));
+        out = out.first(std::min(out.size(), left));
+        const std::size_t n = file_ ? file_->read(out) : out.size();
+        if (!file_) std::copy_n(image_.begin() + static_cast<long>(sent_), n, out.begin());
         sent_ += n;
         return n;
     }
-    int percent() const {
-        const std::int64_t at = file_ ? file_->position() : static_cast<std::int64_t>(sent_);
-        return total_ > 0 ? static_cast<int>(at * 100 / total_) : 100;
-    }
+    // Every byte has been taken.
+    bool complete() const { return static_cast<std::int64_t>(sent_) == total_; }
+    int percent() const { return total_ > 0 ? static_cast<int>(static_cast<std::int64_t>(sent_) * 100 / total_) : 100; }
 
 private:
     InputFile* file_ = nullptr;
@@ -65,17 +70,27 @@ private:
     std::int64_t total_;
 };
 
+void fontLibraryFailed(Shell& shell, std::string_view text) {
+    shell.setStatus(2, "字库下载失败");
+    shell.message(Icon::Error, "字库错误", text);
+}
+
 std::optional<FrameSource> openFontLibrary(Shell& shell, const std::string& path, InputFile& file) {
     if (!isFontLibraryPath(path)) {
         shell.message(Icon::Error, kErrorCaption, "文件名错误");
         return std::nullopt;
     }
     if (!file.open(path)) {
-        shell.setStatus(2, "字库下载失败");
-        shell.message(Icon::Error, "字库错误", "未找到字库文件");
+        fontLibraryFailed(shell, "未找到字库文件");
         return std::nullopt;
     }
-    return FrameSource(file);
+    const std::int64_t size = file.size();
+    if (size > kLargestFontLibrary) {
+        fontLibraryFailed(shell, "字库文件过大: " + std::to_string(size) + " 字节, 不能超过 " +
+                                     std::to_string(kLargestFontLibrary) + " 字节");
+        return std::nullopt;
+    }
+    return FrameSource(file, size);
 }
 
 std::optional<FrameSource> openPicture(Shell& shell, const std::string& path) {
@@ -111,6 +126,11 @@ bool sendFrames(TerminalContext& ctx, FrameSource& source) {
     std::uint8_t sequence = 0;
     for (;;) {
         const std::size_t n = source.next(std::span(frame).subspan(2));
+        if (n < kFrameData && !source.complete()) {
+            // The file ended early or failed: the terminal must not take a part for the whole.
+            fontLibraryFailed(ctx.shell, "读字库文件错误");
+            return false;
+        }
         frame[0] = sequence++;
         frame[1] = static_cast<std::uint8_t>(n);
         ctx.link.WriteBytes(std::span(frame).first(2 + n));
