@@ -11,5 +11,7 @@ int showCommand(const std::vector<std::string>& args);
 int readCommand(const std::vector<std::string>& args);
 int writeCommand(const std::vector<std::string>& args);
 int simCommand(const std::vector<std::string>& args);
+int diffCommand(const std::vector<std::string>& args);
+int fleetCommand(const std::vector<std::string>& args);
 
 }  // namespace tq::cli

@@ -26,8 +26,8 @@ bool takeComOption(std::vector<std::string>& args, std::string& port) {
     return true;
 }
 
-TerminalSession::TerminalSession(std::string port, ConsoleAnswers answers)
-    : shell(std::move(answers)), port_(std::move(port)) {}
+TerminalSession::TerminalSession(std::string port, ConsoleAnswers answers, std::FILE* out)
+    : shell(std::move(answers), out), port_(std::move(port)) {}
 
 TerminalContext TerminalSession::context() {
     return TerminalContext{model, state, shell, link, port_, localTimeNow, {}};

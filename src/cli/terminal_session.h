@@ -1,6 +1,7 @@
 #pragma once
 // What every command that talks to the terminal shares: the port option and a job context
 // around a ConsoleShell, with the settings at their start-up values.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ inline constexpr const char* kDefaultPort = "COM3";
 
 class TerminalSession {
 public:
-    explicit TerminalSession(std::string port, ConsoleAnswers answers = {});
+    // out: where information and status texts go (errors always go to stderr).
+    explicit TerminalSession(std::string port, ConsoleAnswers answers = {}, std::FILE* out = stdout);
     TerminalContext context();
 
     SettingsModel model;

@@ -22,6 +22,7 @@ std::string csvLine(const std::vector<std::string>& fields) {
 }
 
 CsvTable parseCsv(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     CsvTable table;
     CsvRecord record;
     std::string field;

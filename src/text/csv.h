@@ -21,7 +21,8 @@ struct CsvTable {
 
 // Records as a spreadsheet writes them: CR LF, LF or CR end a record, a quoted field may hold
 // commas, doubled quotes and line breaks. A quote inside an unquoted field is taken as it
-// stands. Bytes are not converted. A file ending in a line break has no empty record after it.
+// stands. A UTF-8 byte order mark at the start (as spreadsheets write it) is skipped; other
+// bytes are not converted. A file ending in a line break has no empty record after it.
 CsvTable parseCsv(std::string_view text);
 
 }  // namespace tq
