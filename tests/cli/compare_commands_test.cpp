@@ -49,6 +49,7 @@ TEST_F(Diff, TwoFilesOneLineASettingGroupedByPage) {
 struct Terminal : TempDirTest {
     void SetUp() override {
         TempDirTest::SetUp();
+        ini = dir + "/w.ini";
         ParamImage s0{};
         put(s0, 82, toGbk("调度").bytes());  // EChName1
         terminal.setSector(0, s0);
@@ -56,7 +57,7 @@ struct Terminal : TempDirTest {
     }
     std::string wire() { return terminal.wire(); }
     TerminalFixture terminal;
-    std::string ini = dir + "/w.ini";
+    std::string ini;
 };
 
 TEST_F(Terminal, DryRunReadsAndShowsTheChangesWithoutAWriteCommand) {
