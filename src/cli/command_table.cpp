@@ -18,6 +18,8 @@ std::span<const Command> commands() {
          &diffCommand},
         {"fleet", "FILE.ini LIST.csv [--poll MS] [--com NAME]",
          "write one file into terminal after terminal, each with its row of LIST", &fleetCommand},
+        {"channels", "export FILE.ini -o PLAN.csv [--yes] | import PLAN.csv FILE.ini",
+         "the 32 channels of a parameter file as a CSV plan, and a plan (or CHIRP's CSV) back", &channelsCommand},
         {"sim", "[--image FILE] [--version TEXT] [--baud N] [--fault CMD:KIND]...",
          "serve a simulated terminal on a pseudo-terminal and print its path", &simCommand},
     };

@@ -13,5 +13,6 @@ int writeCommand(const std::vector<std::string>& args);
 int simCommand(const std::vector<std::string>& args);
 int diffCommand(const std::vector<std::string>& args);
 int fleetCommand(const std::vector<std::string>& args);
+int channelsCommand(const std::vector<std::string>& args);
 
 }  // namespace tq::cli
