@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/channel_plan_actions.h"
 #include "app/editing_rules.h"
 #include "app/terminal_actions.h"
 #include "app/qt_text.h"
@@ -20,6 +21,7 @@ AppSession::AppSession()
 
     wireEditingRules(*window_, model_, *shell_);
     wireTerminalActions(*this);
+    wireChannelPlanActions(*this);
 
     // The port choice shows which device its name opens, so a USB cable's mapping is visible.
     auto showPortDevice = [this] {

@@ -13,12 +13,12 @@ namespace {
 // The runtime's own error box carries the application title.
 constexpr std::string_view kRuntimeCaption = "TQ350写频软件";
 
+}  // namespace
+
 FileOutcome cannotWrite(Shell& shell, const std::string& path) {
     shell.message(Icon::Error, kRuntimeCaption, "Unable to write to " + path);
     return FileOutcome::Failed;
 }
-
-}  // namespace
 
 std::string replaceQuestion(const std::string& path) { return "文件[" + path + "]已存在,是否覆盖?"; }
 

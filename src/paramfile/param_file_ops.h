@@ -12,6 +12,9 @@ namespace tq {
 
 enum class FileOutcome { Done, Cancelled, Failed };
 
+// The runtime's error box for a file that cannot be written; answers Failed.
+FileOutcome cannotWrite(Shell& shell, const std::string& path);
+
 // The question asked before an existing file is replaced.
 std::string replaceQuestion(const std::string& path);
 

@@ -1,8 +1,14 @@
 #include "programming/channel_plan.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "paramfile/param_keys.h"
+#include "programming/channel_plan_ops.h"
+#include "shell/recording_shell.h"
 #include "paramfile/param_values.h"
 #include "settings/settings_model.h"
 
@@ -124,6 +130,33 @@ TEST(ChannelPlan, ChirpTonesTheTerminalLacksAreRefused) {
     };
     EXPECT_EQ(refused, expected);
     EXPECT_TRUE(plan.settings.empty());
+}
+
+}  // namespace
+}  // namespace tq
+
+namespace tq {
+namespace {
+
+TEST(ChannelPlanFile, ARefusedImportSaysSoOnceAndChangesNothing) {
+    char folder[] = "/tmp/tq350-plan-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/plan";
+    SettingsModel model;
+    RecordingShell shell;
+    shell.files = {path};
+    ASSERT_EQ(exportChannelPlanFile(model, shell), FileOutcome::Done);  // ".csv" added
+    EXPECT_EQ(shell.messages(), std::vector<std::string>{"提示信息: 数据已存盘"});
+
+    std::ofstream(path + ".csv", std::ios::binary) << "Channel,Name,ColourCode\r\n1,x,16\r\n2,y,99\r\n";
+    shell.files = {path + ".csv"};
+    shell.calls.clear();
+    EXPECT_EQ(importChannelPlanFile(model, shell), FileOutcome::Failed);
+    EXPECT_EQ(shell.messages(), std::vector<std::string>{"错误信息: " + path + ".csv:\n"
+                                                         "row 2, column 3 (ColourCode) \"16\": 色码取值范围：0--15\n"
+                                                         "row 3, column 3 (ColourCode) \"99\": 色码取值范围：0--15"});
+    EXPECT_EQ(toUtf8(model.text("EChName1")), "用于测试的信道一");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
