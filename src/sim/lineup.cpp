@@ -15,7 +15,13 @@ bool hasWritten(const Terminal& t) { return std::find(t.log.begin(), t.log.end()
 Lineup::Lineup(Terminal single) { terminals_.push_back(std::move(single)); }
 
 Lineup::Lineup(std::vector<Terminal> terminals, LineupTimes times)
-    : terminals_(std::move(terminals)), times_(times) {}
+    : terminals_(std::move(terminals)), times_(times) {
+    // Nobody on the line; one terminal stands in for current(), never connected.
+    if (terminals_.empty()) {
+        terminals_.emplace_back();
+        index_ = 1;
+    }
+}
 
 Terminal* Lineup::connected(Clock::time_point now) {
     if (arrives_) {
