@@ -25,6 +25,12 @@ std::vector<std::string> channelValues(const SettingsModel& m) {
     return out;
 }
 
+std::vector<std::string> refusals(const ChannelPlan& plan) {
+    std::vector<std::string> out;
+    for (const RefusedCell& c : plan.refused) out.push_back(describe(c));
+    return out;
+}
+
 SettingsModel& applied(SettingsModel& m, const ChannelPlan& plan) {
     for (const Assignment& a : plan.settings) assign(m, a);
     return m;
@@ -69,8 +75,6 @@ TEST(ChannelPlan, EveryRefusedCellIsNamedAndNothingIsSet) {
         "4,,,1--67.0Hz,150.1,,\r\n"
         "5,,,自定义频率,150.1,,\r\n"
         "6,,,自定义频率,88.5,,\r\n");
-    std::vector<std::string> refused;
-    for (const RefusedCell& c : plan.refused) refused.push_back(describe(c));
     const std::vector<std::string> expected = {
         "row 3, column 3 (TxMHz) \"400.0120\": 输入频率错误",
         "row 3, column 6 (ColourCode) \"16\": 色码取值范围：0--15",
@@ -83,7 +87,7 @@ TEST(ChannelPlan, EveryRefusedCellIsNamedAndNothingIsSet) {
         "row 7, column 5 (Custom) \"150.1\": only with the SubAudio item 自定义频率, 自定义DCS or 自定义DCS取反",
         "row 9, column 5 (Custom) \"88.5\": one custom value serves every channel; row 8 gives 150.1",
     };
-    EXPECT_EQ(refused, expected);
+    EXPECT_EQ(refusals(plan), expected);
     EXPECT_TRUE(plan.settings.empty());
     EXPECT_EQ(describe(readChannelPlan("Channel,Colour\r\n").refused.at(0)),
               "row 1, column 2 (Colour) \"Colour\": not a column of a channel plan");
@@ -119,8 +123,6 @@ TEST(ChannelPlan, ChirpTonesTheTerminalLacksAreRefused) {
                                              "3,C,439.975000,,0,DTCS,88.5,88.5,023,NR,FM,12.50,,\r\n"
                                              "5,D,439.975000,,0,TSQL-R,88.5,88.5,023,NN,FM,12.50,,\r\n"
                                              "6,E,439.975000,off,0,,88.5,88.5,023,NN,FM,12.50,,\r\n");
-    std::vector<std::string> refused;
-    for (const RefusedCell& c : plan.refused) refused.push_back(describe(c));
     const std::vector<std::string> expected = {
         "row 2, column 8 (cToneFreq) \"69.4\": not a tone of this terminal's sub-audio list",
         "row 3, column 9 (DtcsCode) \"036\": not a DCS code of this terminal's sub-audio list",
@@ -128,7 +130,7 @@ TEST(ChannelPlan, ChirpTonesTheTerminalLacksAreRefused) {
         "row 5, column 6 (Tone) \"TSQL-R\": not offered by this terminal (\"\", Tone, TSQL or DTCS)",
         "row 6, column 4 (Duplex) \"off\": this terminal has no receive-only channel",
     };
-    EXPECT_EQ(refused, expected);
+    EXPECT_EQ(refusals(plan), expected);
     EXPECT_TRUE(plan.settings.empty());
 }
 
