@@ -1,11 +1,14 @@
 #include "app/app_session.h"
 
 #include <QTimer>
-#include <QWidget>
 
 #include "app/channel_plan_actions.h"
 #include "app/editing_rules.h"
+#include "app/messaging_actions.h"
+#include "app/port_actions.h"
 #include "app/terminal_actions.h"
+#include "app/update_actions.h"
+#include "app/test_page_actions.h"
 #include "app/qt_text.h"
 #include "link/port_names.h"
 #include "settings/banner.h"
@@ -22,19 +25,10 @@ AppSession::AppSession()
     wireEditingRules(*window_, model_, *shell_);
     wireTerminalActions(*this);
     wireChannelPlanActions(*this);
-
-    // The port choice shows which device its name opens, so a USB cable's mapping is visible.
-    auto showPortDevice = [this] {
-        if (!window_) return;
-        if (auto* combo = window_->findChild<QWidget*>("CBComm")) {
-            const std::string name = comPortName(model_.value("CBComm"));
-            combo->setToolTip(name.empty() ? QString() : qs(name + " -> " + portDevice(name)));
-        }
-    };
-    showPortDevice();
-    model_.observe([showPortDevice](const std::string& name, Change what) {
-        if (name == "CBComm" && what == Change::Value) showPortDevice();
-    });
+    wireMessagingActions(*this);
+    wireUpdateActions(*this);
+    wireTestPageActions(*this);
+    wirePortActions(*this);
 }
 
 TerminalContext AppSession::terminalContext() {

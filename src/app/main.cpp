@@ -14,10 +14,10 @@
 
 namespace {
 
-// "--demo" among the options that come before any command ("--port NAME=DEVICE" pairs).
+// "--demo" among the options that come before any command ("--port NAME=DEVICE" pairs,
+// "--trace FILE").
 bool takeDemoOption(std::vector<std::string>& args) {
-    std::size_t i = 0;
-    while (i + 1 < args.size() && args[i] == "--port") i += 2;
+    const std::size_t i = tq::cli::leadingOptionCount(args);
     if (i >= args.size() || args[i] != "--demo") return false;
     args.erase(args.begin() + static_cast<long>(i));
     return true;

@@ -196,7 +196,10 @@ void MainWindow::setTestTabVisible(bool visible) {
 }
 
 void MainWindow::setStatus(int panel, const QString& text) {
-    if (panel >= 0 && panel < 3) panels_[panel]->setText(text);
+    if (panel < 0 || panel >= 3) return;
+    panels_[panel]->setText(text);
+    // At once: the jobs that set it block the window until they end.
+    panels_[panel]->repaint();
 }
 
 QString MainWindow::status(int panel) const {
@@ -212,6 +215,11 @@ void MainWindow::setFieldExitHandler(FieldExitHandler handler) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // A transfer that lets the window repaint still runs below this event: it ends first.
+    if (state_.terminalBusy) {
+        event->ignore();
+        return;
+    }
     if (hooks_.closing) hooks_.closing();
     event->accept();
 }

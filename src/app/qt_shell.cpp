@@ -77,6 +77,10 @@ void QtShell::setActivePage(Page page) { window_.setActivePage(page); }
 bool QtShell::testTabVisible() const { return window_.testTabVisible(); }
 void QtShell::setTestTabVisible(bool visible) { window_.setTestTabVisible(visible); }
 
+void QtShell::focusControl(std::string_view name) {
+    if (auto* w = window_.findChild<QWidget*>(qs(name))) w->setFocus(Qt::OtherFocusReason);
+}
+
 void QtShell::setTimerRunning(int timer, bool running) {
     if (QTimer* t = window_.timer(timer)) {
         if (running) t->start(); else t->stop();

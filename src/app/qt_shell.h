@@ -32,6 +32,7 @@ public:
     void setActivePage(Page page) override;
     bool testTabVisible() const override;
     void setTestTabVisible(bool visible) override;
+    void focusControl(std::string_view name) override;
     void setTimerRunning(int timer, bool running) override;
     bool timerRunning(int timer) const override;
     void dispatchOnePending() override;

@@ -4,15 +4,19 @@
 #include "paramfile/param_file_ops.h"
 #include "programming/read_terminal.h"
 #include "programming/write_terminal.h"
+#include "userfiles/raw_backup.h"
 
 namespace tq::app {
 
 void wireTerminalActions(AppSession& s) {
     MainWindow& w = s.window();
+    // A raw copy of what a read brought and of the sector 0 a write changes (userfiles/raw_backup.h).
+    keepBackupsOfWrites(s.terminalHooks());
     // The outcome has been shown to the person by the job itself.
     w.onClick("BReadv", [&s] {
         auto ctx = s.terminalContext();
-        (void)readTerminal(ctx);
+        TerminalMemory raw;
+        if (readTerminal(ctx, &raw)) (void)keepMemoryBackup(raw);
     });
     w.onClick("BWritev", [&s] {
         auto ctx = s.terminalContext();

@@ -1,15 +1,18 @@
 #include "cli/cli.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "cli/command_table.h"
 #include "cli/commands.h"
 #include "link/port_names.h"
+#include "link/serial_trace.h"
+#include "userfiles/port_config.h"
 
 namespace tq::cli {
 
 int helpCommand(const std::vector<std::string>&) {
-    std::printf("usage: tq350 [--port COMn=DEVICE]... [command ...]\n");
+    std::printf("usage: tq350 [--port COMn=DEVICE]... [--trace FILE] [command ...]\n");
     std::printf("       tq350                      start the window\n");
     std::printf("       tq350 --demo               start the window with a simulated terminal behind COM3\n");
     std::printf("       tq350 --screenshot DIR     render every page and dialog to PNG files\n");
@@ -19,16 +22,51 @@ int helpCommand(const std::vector<std::string>&) {
     return 0;
 }
 
+namespace {
+
+bool isLeadingOption(const std::string& arg) { return arg == "--port" || arg == "--trace"; }
+
+// The trace of this run: --trace FILE, else TQ350_TRACE; off when neither names a file.
+bool startTrace(const std::string* option) {
+    const char* env = std::getenv("TQ350_TRACE");
+    const std::string path = option ? *option : env ? env : "";
+    setSerialTrace(nullptr);
+    if (path.empty()) return true;
+    auto trace = SerialTrace::open(path);
+    if (!trace) {
+        std::fprintf(stderr, "tq350: cannot write the serial trace %s\n", path.c_str());
+        return false;
+    }
+    setSerialTrace(std::move(trace));
+    return true;
+}
+
+}  // namespace
+
+std::size_t leadingOptionCount(const std::vector<std::string>& args) {
+    std::size_t i = 0;
+    while (i + 1 < args.size() && isLeadingOption(args[i])) i += 2;
+    return i;
+}
+
 std::optional<int> run(const std::vector<std::string>& allArgs) {
     // Options that hold for the window and every command come first.
+    const std::string* trace = nullptr;
     std::size_t first = 0;
-    while (first < allArgs.size() && allArgs[first] == "--port") {
-        if (first + 1 >= allArgs.size() || !parsePortOverride(allArgs[first + 1])) {
+    for (; first < allArgs.size() && isLeadingOption(allArgs[first]); first += 2) {
+        const bool hasValue = first + 1 < allArgs.size() && !allArgs[first + 1].empty();
+        if (allArgs[first] == "--trace" && hasValue && !trace) {
+            trace = &allArgs[first + 1];
+        } else if (allArgs[first] == "--trace") {
+            std::fprintf(stderr, "tq350: --trace takes one FILE\n");
+            return 2;
+        } else if (!hasValue || !parsePortOverride(allArgs[first + 1])) {
             std::fprintf(stderr, "tq350: --port takes NAME=DEVICE, e.g. --port COM3=/dev/ttyUSB0\n");
             return 2;
         }
-        first += 2;
     }
+    if (!startTrace(trace)) return 2;
+    loadRememberedPorts();
     const std::vector<std::string> args(allArgs.begin() + static_cast<long>(first), allArgs.end());
     if (args.empty()) return std::nullopt;
     for (const Command& c : commands())

@@ -7,8 +7,12 @@
 namespace tq::cli {
 
 // Runs the command named by args[0] (args exclude the program name), after the leading
-// options that hold for the whole run ("--port COM3=/dev/ttyUSB0", repeatable). nullopt when
-// no command is left, meaning: start the window. Otherwise the process exit code.
+// options that hold for the whole run ("--port COM3=/dev/ttyUSB0", repeatable; "--trace FILE",
+// else TQ350_TRACE) and with the remembered port mappings loaded. nullopt when no command is
+// left, meaning: start the window. Otherwise the process exit code.
 std::optional<int> run(const std::vector<std::string>& args);
+
+// How many of args are those leading options (each with its value).
+std::size_t leadingOptionCount(const std::vector<std::string>& args);
 
 }  // namespace tq::cli

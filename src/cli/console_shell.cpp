@@ -17,9 +17,12 @@ Answer ConsoleShell::message(Icon icon, std::string_view, std::string_view text,
         std::fflush(err_);
         return a;
     }
-    std::FILE* to = icon == Icon::Error ? err_ : out_;
-    std::fprintf(to, "%s\n", t.c_str());
-    std::fflush(to);
+    if (icon == Icon::Error) {
+        std::fprintf(err_, "%s\n", t.c_str());
+        std::fflush(err_);
+    } else {
+        printOut(t);
+    }
     return Answer::Ok;
 }
 
@@ -29,7 +32,14 @@ void ConsoleShell::setStatus(int panel, std::string_view text) {
     // A blank panel says nothing; the banner of panel 0 is the window's alone.
     if (panel == 0 || text.find_first_not_of(' ') == std::string_view::npos) return;
     endProgressLine();
-    std::fprintf(out_, "%s\n", status_[panel].c_str());
+    printOut(status_[panel]);
+}
+
+void ConsoleShell::printOut(const std::string& line) {
+    // A job often shows its outcome in the status bar and then in a box: one line says it.
+    if (line == lastOut_) return;
+    lastOut_ = line;
+    std::fprintf(out_, "%s\n", line.c_str());
     std::fflush(out_);
 }
 

@@ -38,6 +38,7 @@ public:
     void setActivePage(Page page) override { answers_.page = page; }
     bool testTabVisible() const override { return answers_.testTab; }
     void setTestTabVisible(bool visible) override { answers_.testTab = visible; }
+    void focusControl(std::string_view) override {}
     void setTimerRunning(int timer, bool running) override;
     bool timerRunning(int timer) const override;
     void dispatchOnePending() override {}
@@ -46,6 +47,7 @@ public:
 
 private:
     void endProgressLine();
+    void printOut(const std::string& line);
 
     ConsoleAnswers answers_;
     std::FILE* out_;
@@ -53,6 +55,7 @@ private:
     bool progressToTerminal_;
     std::string status_[3];
     std::string label_;
+    std::string lastOut_;  // the last line printed on out
     int lastPercent_ = -1;  // last percentage printed since the notice was shown
     bool progressShown_ = false;
     bool progressLine_ = false;  // a progress line is on err and not yet ended

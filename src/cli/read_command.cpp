@@ -13,6 +13,7 @@
 #include "paramfile/param_paths.h"
 #include "programming/read_terminal.h"
 #include "programming/record_grids_csv.h"
+#include "userfiles/raw_backup.h"
 
 namespace tq::cli {
 namespace {
@@ -72,7 +73,9 @@ int readCommand(const std::vector<std::string>& allArgs) {
         return kExitFailed;
     }
     auto ctx = session.context();
-    if (!readTerminal(ctx)) return kExitFailed;
+    TerminalMemory raw;
+    if (!readTerminal(ctx, &raw)) return kExitFailed;
+    (void)keepMemoryBackup(raw);  // says so itself when it cannot
     if (saveParamFile(session.model, session.shell) != FileOutcome::Done) return kExitFailed;
     if (parsed->records && !writeRecords(session.model, session.shell, *parsed->records)) return kExitFailed;
     return kExitOk;

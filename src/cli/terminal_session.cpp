@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/exit_codes.h"
+#include "userfiles/raw_backup.h"
 
 namespace tq::cli {
 
@@ -26,11 +27,27 @@ bool takeComOption(std::vector<std::string>& args, std::string& port) {
     return true;
 }
 
+std::optional<FileOnPort> fileOnPort(std::vector<std::string> args) {
+    FileOnPort out{"", kDefaultPort};
+    if (!takeComOption(args, out.port) || args.size() != 1 || args[0].empty() || args[0][0] == '-')
+        return std::nullopt;
+    out.file = args[0];
+    return out;
+}
+
+ConsoleAnswers FileOnPort::answers() const {
+    ConsoleAnswers a;
+    a.openPath = file;
+    return a;
+}
+
 TerminalSession::TerminalSession(std::string port, ConsoleAnswers answers, std::FILE* out)
-    : shell(std::move(answers), out), port_(std::move(port)) {}
+    : shell(std::move(answers), out), port_(std::move(port)) {
+    keepBackupsOfWrites(hooks);
+}
 
 TerminalContext TerminalSession::context() {
-    return TerminalContext{model, state, shell, link, port_, localTimeNow, {}};
+    return TerminalContext{model, state, shell, link, port_, localTimeNow, hooks};
 }
 
 }  // namespace tq::cli

@@ -2,6 +2,7 @@
 // What every command that talks to the terminal shares: the port option and a job context
 // around a ConsoleShell, with the settings at their start-up values.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,16 @@ inline constexpr const char* kDefaultPort = "COM3";
 // the option has no value or comes twice.
 [[nodiscard]] bool takeComOption(std::vector<std::string>& args, std::string& port);
 
+// The arguments "FILE [--com NAME]": the file and the port (COM3 unless named), or nullopt when
+// they are anything else (no file, two files, an option in the file's place).
+struct FileOnPort {
+    std::string file;
+    std::string port;
+    ConsoleAnswers answers() const;  // the open dialog answers with the file
+};
+std::optional<FileOnPort> fileOnPort(std::vector<std::string> args);
+
+// A write keeps a raw backup of the sector 0 it changes (see userfiles/raw_backup.h).
 class TerminalSession {
 public:
     // out: where information and status texts go (errors always go to stderr).
@@ -30,6 +41,7 @@ public:
     AppState state;
     ConsoleShell shell;
     SerialLink link;
+    TerminalHooks hooks;
 
 private:
     std::string port_;

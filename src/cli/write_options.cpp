@@ -11,8 +11,8 @@ std::optional<WriteOptions> takeWriteOptions(std::vector<std::string>& args, con
     WriteOptions options;
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--dry-run") {
-            options.dryRun = true;
+        if (args[i] == "--dry-run" || args[i] == "--verify") {
+            (args[i] == "--dry-run" ? options.dryRun : options.verify) = true;
             continue;
         }
         if (args[i] != "--set") {

@@ -1,6 +1,7 @@
 #pragma once
-// What `tq350 write` takes beside its file: settings to change after loading it (--set) and
-// a look at what the write would change, without writing (--dry-run).
+// What `tq350 write` takes beside its file: settings to change after loading it (--set), a
+// read-back of what was written (--verify) and a look at what the write would change, without
+// writing (--dry-run).
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,9 +14,10 @@ namespace tq::cli {
 struct WriteOptions {
     std::vector<Assignment> settings;
     bool dryRun = false;
+    bool verify = false;
 };
 
-// Takes "--dry-run" and every "--set KEY=VALUE" out of args, each value checked as the
+// Takes "--dry-run", "--verify" and every "--set KEY=VALUE" out of args, each value checked as the
 // window's field checks it. nullopt after printing why: the usage line, or the refused
 // setting with its rule.
 std::optional<WriteOptions> takeWriteOptions(std::vector<std::string>& args, const char* usageText);

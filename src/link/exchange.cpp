@@ -2,15 +2,15 @@
 
 namespace tq {
 
-void SendCommand(SerialLink& link, std::string_view command) {
+bool SendCommand(SerialLink& link, std::string_view command) {
     link.PurgeReceive();
-    link.WriteBytes(command);
+    return link.WriteBytes(command) == command.size();
 }
 
-void SendCommandZ(SerialLink& link, std::string_view command) {
+bool SendCommandZ(SerialLink& link, std::string_view command) {
     std::string bytes(command);
     bytes.push_back('\0');
-    SendCommand(link, bytes);
+    return SendCommand(link, bytes);
 }
 
 bool ExpectAck(SerialLink& link, char expected) {

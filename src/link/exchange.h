@@ -13,10 +13,11 @@
 
 namespace tq {
 
-// Purge the receive side, then write the command without a terminating zero.
-void SendCommand(SerialLink& link, std::string_view command);
+// Purge the receive side, then write the command without a terminating zero. True when every
+// byte was written (most callers do not look: an answer that does not come says more).
+bool SendCommand(SerialLink& link, std::string_view command);
 // As SendCommand, with the terminating zero byte sent as well.
-void SendCommandZ(SerialLink& link, std::string_view command);
+bool SendCommandZ(SerialLink& link, std::string_view command);
 
 // One byte read; true only when exactly that byte came.
 bool ExpectAck(SerialLink& link, char expected);

@@ -81,27 +81,23 @@ void drain(int fd, std::size_t count, Clock::time_point deadline, Millis constan
 }  // namespace
 
 std::unique_ptr<PosixSerialPort> PosixSerialPort::open(const std::string& device,
-                                                       OpenError& error) {
+                                                       OpenFailure& failure) {
+    auto fail = [&failure](OpenError error, int errnum) {
+        failure = {error, errnum};
+        return nullptr;
+    };
     FdGuard fd(::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) {
-        error = errno == EBUSY ? OpenError::Busy : OpenError::CannotOpen;
-        return nullptr;
-    }
-    if (!::isatty(fd.get())) {
-        error = OpenError::NotSerial;
-        return nullptr;
-    }
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        error = OpenError::Busy;
-        return nullptr;
-    }
+    if (fd.get() < 0) return fail(errno == EBUSY ? OpenError::Busy : OpenError::CannotOpen, errno);
+    if (!::isatty(fd.get())) return fail(OpenError::NotSerial, errno);
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return fail(OpenError::Busy, errno);
     ::ioctl(fd.get(), TIOCEXCL);
     if (!configure(fd.get())) {
+        const int errnum = errno;
         ::ioctl(fd.get(), TIOCNXCL);
-        error = OpenError::SettingsRefused;
-        return nullptr;
+        return fail(OpenError::SettingsRefused, errnum);
     }
-    error = OpenError::None;
+    failure = {};
     return std::unique_ptr<PosixSerialPort>(new PosixSerialPort(fd.release()));
 }
 
@@ -145,15 +141,18 @@ std::size_t PosixSerialPort::read(std::span<std::uint8_t> buffer, const ReadTime
     std::size_t got = 0;
     while (got < buffer.size()) {
         Clock::time_point limit = got == 0 ? first : std::min<Clock::time_point>(total, last + t.gap);
-        auto now = Clock::now();
-        if (now >= limit) break;
+        // Once the limit has passed this is a last look without waiting, so a read with no
+        // time at all still takes the bytes that are already there.
         pollfd p{fd_, POLLIN, 0};
-        int r = ::poll(&p, 1, pollMillis(now, limit));
+        int r = ::poll(&p, 1, pollMillis(Clock::now(), limit));
         if (r < 0) {
             if (errno == EINTR) continue;
             break;
         }
-        if (r == 0) continue;  // the loop head checks the time
+        if (r == 0) {
+            if (Clock::now() >= limit) break;
+            continue;
+        }
         if (p.revents & POLLNVAL) break;
         ssize_t n = ::read(fd_, buffer.data() + got, buffer.size() - got);
         if (n > 0) {

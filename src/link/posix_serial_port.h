@@ -14,7 +14,7 @@ namespace tq {
 class PosixSerialPort : public SerialPort {
 public:
     // nullptr and the reason when the device cannot be opened and set up.
-    static std::unique_ptr<PosixSerialPort> open(const std::string& device, OpenError& error);
+    static std::unique_ptr<PosixSerialPort> open(const std::string& device, OpenFailure& failure);
 
     ~PosixSerialPort() override;
     PosixSerialPort(const PosixSerialPort&) = delete;

@@ -2,8 +2,10 @@
 
 #include <thread>
 
+#include "link/open_failure_hint.h"
 #include "link/port_names.h"
 #include "link/posix_serial_port.h"
+#include "link/serial_trace.h"
 
 namespace tq {
 namespace {
@@ -27,8 +29,8 @@ std::string shownName(std::string_view portName) {
 }  // namespace
 
 SerialLink::SerialLink()
-    : SerialLink([](const std::string& device, OpenError& error) -> std::unique_ptr<SerialPort> {
-          return PosixSerialPort::open(device, error);
+    : SerialLink([](const std::string& device, OpenFailure& failure) -> std::unique_ptr<SerialPort> {
+          return PosixSerialPort::open(device, failure);
       }) {}
 
 SerialLink::SerialLink(Opener opener)
@@ -38,11 +40,20 @@ SerialLink::~SerialLink() = default;
 
 OpenError SerialLink::openQuietly(std::string_view portName) {
     CloseCommPort();
-    OpenError error = OpenError::CannotOpen;
-    port_ = opener_(portDevice(shownName(portName)), error);
-    if (port_ && error == OpenError::None) return OpenError::None;
+    device_ = portDevice(shownName(portName));
+    failure_ = {OpenError::CannotOpen, 0};
+    port_ = opener_(device_, failure_);
+    if (port_ && failure_.error == OpenError::None) {
+        if (auto trace = serialTrace()) {
+            trace->note("open " + device_);
+            port_ = tracedPort(std::move(port_), std::move(trace));
+        }
+        return OpenError::None;
+    }
     port_.reset();
-    return error == OpenError::None ? OpenError::CannotOpen : error;
+    if (failure_.error == OpenError::None) failure_.error = OpenError::CannotOpen;
+    if (auto trace = serialTrace()) trace->note("open " + device_ + " failed, errno " + std::to_string(failure_.errnum));
+    return failure_.error;
 }
 
 bool SerialLink::OpenCommPort(Shell& shell, std::string_view portName) {
@@ -57,7 +68,7 @@ bool SerialLink::OpenCommPort(Shell& shell, std::string_view portName) {
         case OpenError::Busy:
         case OpenError::SettingsRefused: format = "串口[%s]被占用"; break;
     }
-    shell.message(Icon::Error, kErrorCaption, fill(format, name));
+    shell.message(Icon::Error, kErrorCaption, fill(format, name) + "\n" + openFailureHint(name, device_, failure_));
     return false;
 }
 
@@ -81,6 +92,10 @@ std::size_t SerialLink::ReadBytes(std::span<std::uint8_t> buffer) {
 
 std::size_t SerialLink::ReadBytes(std::span<std::uint8_t> buffer, const ReadTimeouts& timeouts) {
     return port_ ? port_->read(buffer, timeouts) : 0;
+}
+
+std::size_t SerialLink::ReadAvailable(std::span<std::uint8_t> buffer) {
+    return ReadBytes(buffer, ReadTimeouts{.gap = Millis{0}, .perByte = Millis{0}, .constant = Millis{0}, .firstByte = std::nullopt});
 }
 
 void SerialLink::WaitMs(int ms) {

@@ -18,7 +18,7 @@ class SerialLink {
 public:
     // Opens a device path; the default is PosixSerialPort::open.
     using Opener = std::function<std::unique_ptr<SerialPort>(const std::string& device,
-                                                             OpenError& error)>;
+                                                             OpenFailure& failure)>;
 
     SerialLink();
     explicit SerialLink(Opener opener);
@@ -28,10 +28,14 @@ public:
 
     // Closes an open port first, then opens the port named by `CBComm`'s text (cut to 8
     // bytes; the device comes from portDevice; a device path is taken whole). True when the
-    // port is open; on failure the reason has been shown.
+    // port is open; on failure the message has been shown, with a second line that says why
+    // and what to do. With a serial trace set, every byte of the port goes to it.
     [[nodiscard]] bool OpenCommPort(Shell& shell, std::string_view portName);
     // The same without a message, for steps that pass over a port they cannot open.
     OpenError openQuietly(std::string_view portName);
+    // Why the last open failed, and the device it tried.
+    const OpenFailure& lastFailure() const { return failure_; }
+    const std::string& lastDevice() const { return device_; }
     void CloseCommPort();
     bool isOpen() const { return port_ != nullptr; }
 
@@ -42,6 +46,8 @@ public:
     // Up to buffer.size() bytes: 200 ms longest gap, 200 ms + 200 ms per byte in total.
     std::size_t ReadBytes(std::span<std::uint8_t> buffer);
     std::size_t ReadBytes(std::span<std::uint8_t> buffer, const ReadTimeouts& timeouts);
+    // Up to buffer.size() of the bytes that have already arrived, without waiting for more.
+    std::size_t ReadAvailable(std::span<std::uint8_t> buffer);
 
     // Sleeps at least ms milliseconds on the monotonic clock; handles no input meanwhile.
     static void WaitMs(int ms);
@@ -53,6 +59,8 @@ public:
 private:
     Opener opener_;
     std::unique_ptr<SerialPort> port_;
+    OpenFailure failure_;
+    std::string device_;
     Millis blockFirstByte_;
 };
 

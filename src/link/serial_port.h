@@ -35,6 +35,12 @@ enum class OpenError {
     SettingsRefused,  // the line would not take 115200 8N1 raw
 };
 
+// Why an open failed: the kind, and the system's error number where one was reported.
+struct OpenFailure {
+    OpenError error = OpenError::None;
+    int errnum = 0;
+};
+
 class SerialPort {
 public:
     virtual ~SerialPort() = default;

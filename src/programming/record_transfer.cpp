@@ -24,9 +24,12 @@ bool ReadPhoneBook(TerminalContext& ctx, Progress& progress, TerminalMemory* raw
     return true;
 }
 
-bool WritePhoneBook(TerminalContext& ctx) {
-    for (int sector : kPhoneBookSectors)
-        if (!WriteSector(ctx.link, sector, phoneBookSector(ctx.model, sector))) return false;
+bool WritePhoneBook(TerminalContext& ctx, SentSectors* sent) {
+    for (int sector : kPhoneBookSectors) {
+        const ParamImage bytes = phoneBookSector(ctx.model, sector);
+        if (sent) sent->add(sector, bytes);
+        if (!WriteSector(ctx.link, sector, bytes)) return false;
+    }
     return true;
 }
 

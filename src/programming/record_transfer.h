@@ -12,8 +12,8 @@ namespace tq {
 // closed) and answers false; the grids of the sectors before it keep their new rows.
 [[nodiscard]] bool ReadPhoneBook(TerminalContext& ctx, Progress& progress, TerminalMemory* raw);
 
-// Sectors 1 and 2 from the phone-book grid. False when a sector was not stored; the link stays
-// open and nothing is shown.
-[[nodiscard]] bool WritePhoneBook(TerminalContext& ctx);
+// Sectors 1 and 2 from the phone-book grid, each recorded in sent (when given) as it goes out.
+// False when a sector was not stored; the link stays open and nothing is shown.
+[[nodiscard]] bool WritePhoneBook(TerminalContext& ctx, SentSectors* sent = nullptr);
 
 }  // namespace tq

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "image/local_time.h"
+#include "image/param_image.h"
 #include "link/serial_link.h"
 #include "settings/app_state.h"
 #include "settings/settings_model.h"
@@ -17,6 +18,9 @@ struct TerminalHooks {
     // A read that ends with the test page active hands over here: the test page says so and
     // brings the terminal back into its test mode. Unset: the read just ends.
     std::function<void()> readEndedOnTestPage;
+    // A write has read sector 0 and is about to change it: a last look at the terminal's own
+    // bytes (the backup). Unset: nothing.
+    std::function<void(const ParamImage& sector0)> sector0BeforeWrite;
 };
 
 struct TerminalContext {

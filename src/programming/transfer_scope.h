@@ -19,8 +19,13 @@ public:
 
     // Once the notice is up (the handshake shows it and closes it again when it fails).
     void noticeShown() { open_ = true; }
+    // The DSP update and the downloads leave the bar at 0 for the next transfer.
+    void resetBarOnClose() { resetBar_ = true; }
     void closeNotice() {
-        if (open_) shell_.progressClose();
+        if (open_) {
+            shell_.progressClose();
+            if (resetBar_) shell_.progressSet(0);
+        }
         open_ = false;
     }
 
@@ -28,6 +33,7 @@ private:
     Shell& shell_;
     SerialLink& link_;
     bool open_ = false;
+    bool resetBar_ = false;
 };
 
 }  // namespace tq

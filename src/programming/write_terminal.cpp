@@ -20,7 +20,7 @@ bool failed(Shell& shell, TransferScope& scope) {
 
 }  // namespace
 
-bool writeTerminal(TerminalContext& ctx) {
+bool writeTerminal(TerminalContext& ctx, SentSectors* sent) {
     TransferScope scope(ctx.shell, ctx.link);
     if (!Handshake(ctx.shell, ctx.link, ctx.port, Transfer::Write)) return false;
     scope.noticeShown();
@@ -28,14 +28,16 @@ bool writeTerminal(TerminalContext& ctx) {
 
     ParamImage sector0{};
     if (!ReadSector(ctx.shell, ctx.link, 0, sector0)) return false;
+    if (ctx.hooks.sector0BeforeWrite) ctx.hooks.sector0BeforeWrite(sector0);
     {
         BulkUpdate bulk(ctx.state);
         const bool calibration = ctx.state.testUnlocked && ctx.shell.activePage() == Page::Test;
         encodeForWrite(ctx.model, sector0, calibration, ctx.clock());
     }
+    if (sent) sent->add(0, sector0);
     if (!WriteSector(ctx.link, 0, sector0)) return failed(ctx.shell, scope);
     progress.set(50);
-    if (!WritePhoneBook(ctx)) return failed(ctx.shell, scope);
+    if (!WritePhoneBook(ctx, sent)) return failed(ctx.shell, scope);
     progress.set(100);
 
     SendFlush(ctx.link);

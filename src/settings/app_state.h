@@ -1,5 +1,7 @@
 #pragma once
 // Program-wide state held next to the settings.
+#include <cstdint>
+#include <string>
 
 namespace tq {
 
@@ -9,6 +11,8 @@ struct AppState {
     bool terminalBusy = false;   // a job holds the port and lets the window repaint meanwhile
     bool bannerPhase = true;     // Timer1
     bool callTestPhase = true;   // Timer2
+    std::uint8_t berReportsShown = 0;  // bit-error reports shown this run, wrapping at 256
+    std::string berPartial;            // the start of a bit-error report still arriving
 };
 
 // Raises the bulk-update flag for a scope and restores what it was on every exit path.

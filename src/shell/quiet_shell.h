@@ -32,6 +32,7 @@ public:
     void setActivePage(Page page) override { page_ = page; }
     bool testTabVisible() const override { return false; }
     void setTestTabVisible(bool) override {}
+    void focusControl(std::string_view) override {}
     void setTimerRunning(int, bool) override {}
     bool timerRunning(int) const override { return false; }
     void dispatchOnePending() override {}

@@ -90,6 +90,11 @@ void RecordingShell::setTestTabVisible(bool visible) {
     calls.push_back(std::string("test tab ") + (visible ? "shown" : "hidden"));
 }
 
+void RecordingShell::focusControl(std::string_view name) {
+    focused = name;
+    calls.push_back("focus " + focused);
+}
+
 void RecordingShell::setTimerRunning(int timer, bool running) {
     timers[timer] = running;
     calls.push_back("timer " + std::to_string(timer) + (running ? " on" : " off"));

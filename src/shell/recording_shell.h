@@ -25,6 +25,7 @@ public:
     bool progressVisible = false;
     Page page = Page::Value;
     bool testTab = false;
+    std::string focused;
     bool timers[5] = {false, true, false, false, false};
     int dispatched = 0;
 
@@ -46,6 +47,7 @@ public:
     void setActivePage(Page p) override;
     bool testTabVisible() const override { return testTab; }
     void setTestTabVisible(bool visible) override;
+    void focusControl(std::string_view name) override;
     void setTimerRunning(int timer, bool running) override;
     bool timerRunning(int timer) const override { return timers[timer]; }
     void dispatchOnePending() override { ++dispatched; }

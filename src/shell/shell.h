@@ -53,6 +53,8 @@ public:
     virtual void setActivePage(Page page) = 0;  // by the program: no page-change action
     virtual bool testTabVisible() const = 0;
     virtual void setTestTabVisible(bool visible) = 0;
+    // The keyboard focus to the control of that name (a window's matter; elsewhere nothing).
+    virtual void focusControl(std::string_view name) = 0;
 
     // Timer1..Timer4.
     virtual void setTimerRunning(int timer, bool running) = 0;

@@ -6,23 +6,31 @@
 namespace tq::sim {
 namespace {
 
+enum class Arg { None, Number, Text };
+
 struct KindRow {
     std::string_view name;
     FaultKind kind;
-    bool needsNumber;  // the argument is a number and must be there
+    Arg arg;
+    bool required;  // the argument must be there
     int defaultN;
+    std::string_view defaultText;
 };
 
 constexpr KindRow kKinds[] = {
-    {"silence", FaultKind::Silence, false, 0},
-    {"wrong-ack", FaultKind::WrongAck, false, 0},
-    {"long-line", FaultKind::LongLine, false, 300},
-    {"wrong-version", FaultKind::WrongVersion, false, 0},
-    {"short", FaultKind::ShortReply, true, 0},
-    {"ack-on", FaultKind::AckOnRead, true, 0},
-    {"disconnect", FaultKind::Disconnect, true, 0},
-    {"delay", FaultKind::Delay, true, 0},
+    {"silence", FaultKind::Silence, Arg::None, false, 0, ""},
+    {"wrong-ack", FaultKind::WrongAck, Arg::None, false, 0, ""},
+    {"long-line", FaultKind::LongLine, Arg::Number, false, 300, ""},
+    {"wrong-version", FaultKind::WrongVersion, Arg::Text, false, 0, "QT350 SIM"},
+    {"short", FaultKind::ShortReply, Arg::Number, true, 0, ""},
+    {"ack-on", FaultKind::AckOnRead, Arg::Number, true, 0, ""},
+    {"disconnect", FaultKind::Disconnect, Arg::Number, true, 0, ""},
+    {"delay", FaultKind::Delay, Arg::Number, true, 0, ""},
+    {"refuse", FaultKind::Refuse, Arg::Number, true, 0, ""},
+    {"reply", FaultKind::Reply, Arg::Text, true, 0, ""},
+    {"store-changed", FaultKind::StoreChanged, Arg::Number, true, 0, ""},
 };
+constexpr int kLargestCode = 0xFFFF;
 
 bool toInt(std::string_view s, int& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -52,13 +60,12 @@ std::optional<Fault> parseFault(std::string_view text) {
         if (k.name != name) continue;
         f.kind = k.kind;
         f.n = k.defaultN;
-        if (k.kind == FaultKind::WrongVersion) {
-            f.text = hasArg ? std::string(arg) : "QT350 SIM";
-        } else if (hasArg) {
-            if (!toInt(arg, f.n)) return std::nullopt;
-        } else if (k.needsNumber) {
-            return std::nullopt;
-        }
+        f.text = k.defaultText;
+        if (!hasArg) return k.required ? std::nullopt : std::optional(f);
+        if (k.arg == Arg::None) return std::nullopt;
+        if (k.arg == Arg::Text) f.text = arg;
+        if (k.arg == Arg::Number && !toInt(arg, f.n)) return std::nullopt;
+        if (k.kind == FaultKind::Refuse && f.n > kLargestCode) return std::nullopt;
         return f;
     }
     return std::nullopt;
@@ -82,7 +89,11 @@ std::string applyFault(const Fault& fault, std::string_view answer) {
             return out.substr(0, std::min(out.size(), static_cast<std::size_t>(fault.n)));
         case FaultKind::AckOnRead:
             return std::string(static_cast<std::size_t>(std::max(fault.n - 1, 0)), '.') + out;
-        case FaultKind::Delay: return out;
+        case FaultKind::Delay:
+        case FaultKind::StoreChanged: return out;
+        case FaultKind::Refuse:
+            return {'E', static_cast<char>(fault.n & 0xFF), static_cast<char>(fault.n >> 8)};
+        case FaultKind::Reply: return fault.text;
     }
     return out;
 }

@@ -3,7 +3,11 @@
 //
 // A fault names the command it spoils either by its key (the command-table row: "FL_E",
 // "GetVersion", "R24C00001000", "W24C00001000", "W24C_DATA" for the 4096 data bytes of a
-// write, "W_FLASH") or by the exact command text ("FL_E7" for sector 7 only).
+// write, "W_FLASH", "TEST", "GAIN", "BA", "LA", "BER_REPORT" for each bit-error report) or by
+// the exact command text ("FL_E7" for sector 7 only, "GAIN2"). The loaders' steps have keys of
+// their own: "DSP_UPDATE", "DSP_HEAD" (the header frame), "DSP_CELL" or "DSP_CELL<n>" (cell n,
+// from 0), "D_HZK" or "D_HZK<k>", "D_HZK_DIGIT" (the sender's echo of the digit), "D_FRAME" or
+// "D_FRAME<n>" (full data frame n, from 0).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +23,9 @@ enum class FaultKind {
     AckOnRead,     // n-1 other bytes before the answer, so it comes on the n-th read
     Disconnect,    // the first n bytes of the answer, then the line hangs up
     Delay,         // the answer n milliseconds late
+    Refuse,        // 'E' and the code n as two bytes, low byte first, instead of the answer
+    Reply,         // text instead of the answer
+    StoreChanged,  // data bytes are stored with byte n changed (W24C_DATA); the answer is as usual
 };
 
 struct Fault {
@@ -30,7 +37,8 @@ struct Fault {
 };
 
 // "KEY:KIND[=ARG][@TIMES]", kinds: silence, wrong-ack, long-line[=N], wrong-version[=TEXT],
-// short=N, ack-on=N, disconnect=N, delay=MS. nullopt when the text does not parse.
+// short=N, ack-on=N, disconnect=N, delay=MS, refuse=CODE (0..65535), reply=TEXT,
+// store-changed=N. nullopt when the text does not parse.
 std::optional<Fault> parseFault(std::string_view text);
 
 // The answer as the fault spoils it.

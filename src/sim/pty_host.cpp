@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -54,13 +56,19 @@ void PtyHost::start() {
         ok = ok && ::fcntl(master_, F_SETFL, O_NONBLOCK) == 0;
     }
     if (!ok) {
-        closeFd(master_);
-        closeFd(slave_);
-        closeFd(stopRead_);
-        closeFd(stopWrite_);
+        closeAll();
         throw std::runtime_error("cannot create a pseudo-terminal");
     }
     path_ = name;
+    if (!options_.link.empty()) {
+        // Only a link is replaced (one left by an earlier run), never a file of anyone's.
+        struct stat st {};
+        if (::lstat(options_.link.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) ::unlink(options_.link.c_str());
+        if (::symlink(path_.c_str(), options_.link.c_str()) != 0) {
+            closeAll();
+            throw std::runtime_error("cannot make the link " + options_.link);
+        }
+    }
     thread_ = std::thread([this] { serve(); });
 }
 
@@ -68,6 +76,15 @@ PtyHost::~PtyHost() {
     char stop = 1;
     [[maybe_unused]] auto n = ::write(stopWrite_, &stop, 1);
     thread_.join();
+    if (!options_.link.empty()) {
+        char target[256] = {};
+        if (::readlink(options_.link.c_str(), target, sizeof target - 1) > 0 && path_ == target)
+            ::unlink(options_.link.c_str());
+    }
+    closeAll();
+}
+
+void PtyHost::closeAll() {
     closeFd(master_);
     closeFd(slave_);
     closeFd(stopRead_);
@@ -99,15 +116,53 @@ bool PtyHost::hungUp() const {
     return hungUp_;
 }
 
+// Milliseconds until the connected terminal's stream is due (-1: no stream, wait for input alone).
+int PtyHost::untilStreamDue() {
+    std::optional<std::chrono::milliseconds> period;
+    {
+        std::lock_guard lock(mutex_);
+        if (Terminal* t = lineup_.connected(Clock::now())) period = t->streamPeriod();
+    }
+    if (!period) {
+        streamDue_.reset();
+        return -1;
+    }
+    const auto now = Clock::now();
+    if (!streamDue_) streamDue_ = now + *period;
+    return static_cast<int>(std::max<long long>(0, std::chrono::ceil<std::chrono::milliseconds>(*streamDue_ - now).count()));
+}
+
+bool PtyHost::sendStream() {
+    std::vector<Emit> out;
+    std::optional<std::chrono::milliseconds> period;
+    {
+        std::lock_guard lock(mutex_);
+        if (Terminal* t = lineup_.connected(Clock::now())) {
+            t->tick();
+            out = t->takeOutput();
+            period = t->streamPeriod();
+        }
+    }
+    // Keeps the rate; after a stall it starts again from now rather than catching up.
+    const auto now = Clock::now();
+    if (period) streamDue_ = std::max(*streamDue_ + *period, now);
+    for (const Emit& e : out)
+        if (!send(e)) return false;
+    return true;
+}
+
 void PtyHost::serve() {
     std::vector<std::uint8_t> buffer(4096);
     while (true) {
         pollfd fds[2] = {{master_, POLLIN, 0}, {stopRead_, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
+        const int r = ::poll(fds, 2, untilStreamDue());
+        if (r < 0) {
             if (errno == EINTR) continue;
             return;
         }
         if (fds[1].revents) return;
+        if (streamDue_ && Clock::now() >= *streamDue_ && !sendStream()) return;
+        if (r == 0) continue;
         if (!(fds[0].revents & POLLIN)) {
             // Only if our own slave descriptor were gone; do not spin on the hang-up.
             if (!sleepUntil(Clock::now() + std::chrono::milliseconds(10))) return;
@@ -148,7 +203,9 @@ bool PtyHost::send(const Emit& e) {
     if (options_.baud <= 0) {
         if (!writeAll(b.data(), b.size())) return false;
     } else {
-        auto start = std::max(txClock_, Clock::now());
+        // The answer starts when the bytes it answers were in, not when this thread woke up to
+        // them, so the host's own wake-up time does not add to the line's.
+        auto start = std::max(txClock_, e.delay.count() > 0 ? Clock::now() : rxClock_);
         for (std::size_t i = 0; i < b.size(); i += kSlice) {
             std::size_t k = std::min(kSlice, b.size() - i);
             if (!sleepUntil(start + byteTime_ * static_cast<long long>(i + k))) return false;
@@ -161,7 +218,7 @@ bool PtyHost::send(const Emit& e) {
         sent_ += b.size();
     }
     if (e.hangUp) {
-        hangUp();
+        hangUp(!b.empty());
         return false;
     }
     return true;
@@ -198,8 +255,23 @@ bool PtyHost::writeAll(const char* data, std::size_t size) {
     return true;
 }
 
-// The far end sees the line drop: closing the master hangs up every slave descriptor.
-void PtyHost::hangUp() {
+// The far end sees the line drop: closing the master hangs up every slave descriptor. A pty
+// throws away what the far end has not read yet when that happens, where a serial line would
+// have delivered it, so bytes just sent are given a moment to arrive and be read first.
+void PtyHost::hangUp(bool bytesSent) {
+    auto unread = [this] {
+        int n = 0;
+        return ::ioctl(slave_, FIONREAD, &n) == 0 ? n : 0;
+    };
+    auto waitWhile = [this](auto condition, std::chrono::milliseconds longest) {
+        const auto until = Clock::now() + longest;
+        while (condition() && Clock::now() < until)
+            if (!sleepUntil(Clock::now() + std::chrono::milliseconds(1))) return;
+    };
+    if (bytesSent) {
+        waitWhile([&] { return unread() == 0; }, std::chrono::milliseconds(50));  // still on its way
+        waitWhile([&] { return unread() > 0; }, std::chrono::seconds(1));
+    }
     closeFd(master_);
     closeFd(slave_);
     std::lock_guard lock(mutex_);

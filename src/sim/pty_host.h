@@ -5,11 +5,13 @@
 // descriptor of its own open so the line does not hang up between the client's operations,
 // and sets it raw so nothing is echoed before the client configures it. With a baud rate the
 // host delivers received bytes and sends its answers no faster than the line would (10 bits a
-// byte), for real timing; with 0 it goes as fast as the pty does.
+// byte), for real timing; with 0 it goes as fast as the pty does. Output the terminal sends of
+// its own accord (Terminal::streamPeriod) goes out on the stream's period.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +23,9 @@ namespace tq::sim {
 
 struct HostOptions {
     int baud = 0;
+    // Like a USB adapter's /dev/serial/by-id name: a symbolic link made to the pty while the
+    // host runs and removed after, so a stable name follows the simulator across restarts.
+    std::string link{};
 };
 
 class PtyHost {
@@ -60,15 +65,19 @@ public:
 private:
     void start();
     void serve();
+    int untilStreamDue();
+    bool sendStream();  // false when stopping
     bool sleepUntil(std::chrono::steady_clock::time_point t);  // false when stopping
     bool writeAll(const char* data, std::size_t size);
     bool send(const Emit& e);
-    void hangUp();
+    void hangUp(bool bytesSent);
+    void closeAll();
 
     Lineup lineup_;
     HostOptions options_;
     std::chrono::nanoseconds byteTime_{0};
     std::chrono::steady_clock::time_point rxClock_, txClock_;
+    std::optional<std::chrono::steady_clock::time_point> streamDue_;  // the stream's next tick
     int master_ = -1, slave_ = -1, stopRead_ = -1, stopWrite_ = -1;
     std::string path_;
 

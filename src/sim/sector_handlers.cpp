@@ -15,6 +15,9 @@ std::string_view bytesOf(const Sector& s) {
 void storeWritten(Terminal& t, std::string_view data) {
     Sector s;
     std::copy(data.begin(), data.end(), s.begin());
+    // A flash cell that does not take its value: the sector keeps one byte changed.
+    if (const Fault* f = t.activeFault(); f && f->kind == FaultKind::StoreChanged && f->n < static_cast<int>(s.size()))
+        s[static_cast<std::size_t>(f->n)] ^= 0x01;
     t.pending = s;
     t.pendingSector = t.selected;
     t.reply("o");

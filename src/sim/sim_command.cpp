@@ -1,6 +1,7 @@
 // `tq350 sim`: a simulated terminal on a pseudo-terminal, served until interrupted.
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "shell/stop_signals.h"
 #include "sim/pty_host.h"
+#include "sim/received_files.h"
 #include "sim/sim_command.h"
 
 namespace tq::cli {
@@ -18,8 +20,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tq350 sim [--demo] [--image FILE] [--save FILE] [--version TEXT] [--baud N]\n"
-    "                 [--fault CMD:KIND[=ARG][@TIMES]]... [--transcript FILE]\n"
-    "                 [--terminals N [--stay MS] [--gap MS]]\n"
+    "                 [--fault CMD:KIND[=ARG][@TIMES]]... [--transcript FILE] [--received DIR]\n"
+    "                 [--ber-every MS] [--link PATH] [--terminals N [--stay MS] [--gap MS]]\n"
     "  Prints the pseudo-terminal's path, then serves until interrupted (Ctrl-C).\n"
     "  --demo             a memory like a terminal in daily use (channels, phone book,\n"
     "                     messages, call records) and a version line that says so\n"
@@ -30,9 +32,19 @@ constexpr const char* kUsage =
     "  --fault ...        spoil a command's answer, e.g. GetVersion:silence,\n"
     "                     R24C00001000:short=4000, W_FLASH:ack-on=2, FL_E7:wrong-ack,\n"
     "                     W24C_DATA:silence, R24C00001000:disconnect=100, FL_E:delay=500;\n"
+    "                     DSP_UPDATE:silence, DSP_HEAD:refuse=258, DSP_CELL3:silence,\n"
+    "                     D_HZK:wrong-ack, D_HZK_DIGIT:ack-on=10, D_FRAME5:disconnect=0,\n"
+    "                     S_Mess_NUMBER:silence, S_Mess_TEXT:reply=e;\n"
     "                     kinds: silence wrong-ack long-line[=N] wrong-version[=TEXT]\n"
-    "                     short=N ack-on=N disconnect=N delay=MS; @TIMES limits the count\n"
+    "                     short=N ack-on=N disconnect=N delay=MS refuse=CODE reply=TEXT\n"
+    "                     store-changed=N (W24C_DATA:store-changed=N keeps written sectors\n"
+    "                     with byte N changed); @TIMES limits the count\n"
     "  --transcript FILE  write every byte received to FILE on exit\n"
+    "  --received DIR     write each DSP program, font library and picture received into\n"
+    "                     DIR (pictures as bitmaps); without it they are only reported\n"
+    "  --ber-every MS     period of the bit-error reports after \"BER1\" (default 200)\n"
+    "  --link PATH        also reachable as PATH, a link to the pseudo-terminal made while it\n"
+    "                     runs, as a USB adapter has its /dev/serial/by-id name\n"
     "  --terminals N      N terminals one after another, as at a bench: each leaves\n"
     "                     the line --stay MS after its first sector write (default\n"
     "                     1000), the next comes --gap MS later (default 300); their\n"
@@ -40,7 +52,7 @@ constexpr const char* kUsage =
     "  Point a port at it: TQ350_COM3=<path> tq350\n";
 
 struct Options {
-    std::optional<std::string> image, save, transcript;
+    std::optional<std::string> image, save, transcript, received;
     sim::Terminal terminal;
     sim::HostOptions host;
     int terminals = 1;
@@ -76,12 +88,17 @@ std::optional<Options> parse(const std::vector<std::string>& args, sim::Terminal
             o.save = v;
         } else if (a == "--transcript") {
             o.transcript = v;
+        } else if (a == "--received") {
+            o.received = v;
+        } else if (a == "--link") {
+            o.host.link = v;
         } else if (a == "--version") {
             o.terminal.version = v;
-        } else if (a == "--baud" || a == "--terminals" || a == "--stay" || a == "--gap") {
-            auto n = number(a, v, a == "--terminals" ? 1 : 0);
+        } else if (a == "--baud" || a == "--ber-every" || a == "--terminals" || a == "--stay" || a == "--gap") {
+            auto n = number(a, v, a == "--terminals" || a == "--ber-every" ? 1 : 0);
             if (!n) return std::nullopt;
             if (a == "--baud") o.host.baud = *n;
+            if (a == "--ber-every") o.terminal.berEvery = std::chrono::milliseconds(*n);
             if (a == "--terminals") o.terminals = *n;
             if (a == "--stay") o.times.stay = std::chrono::milliseconds(*n);
             if (a == "--gap") o.times.gap = std::chrono::milliseconds(*n);
@@ -110,6 +127,59 @@ std::unique_ptr<sim::PtyHost> makeHost(Options& o) {
     return std::make_unique<sim::PtyHost>(std::move(lineup), o.times, o.host);
 }
 
+// Tells of each transfer once it is over (complete, broken, or followed by another), and keeps
+// the complete ones in the folder when one was given.
+class ReceiptReporter {
+public:
+    explicit ReceiptReporter(std::optional<std::string> folder) : folder_(std::move(folder)) {}
+
+    // False when a file could not be written.
+    bool report(sim::PtyHost& host, bool all) {
+        std::vector<sim::Received> over;
+        host.withTerminals([&](std::vector<sim::Terminal>& terminals) {
+            done_.resize(terminals.size());
+            for (std::size_t k = 0; k < terminals.size(); ++k) {
+                const std::vector<sim::Received>& received = terminals[k].received;
+                for (std::size_t i = done_[k]; i < received.size(); ++i) {
+                    const sim::Received& r = received[i];
+                    if (!all && !r.complete && r.fault.empty() && i + 1 == received.size()) break;
+                    over.push_back(r);
+                    done_[k] = i + 1;
+                }
+            }
+        });
+        bool ok = true;
+        for (const sim::Received& r : over) ok = tell(r) && ok;
+        return ok;
+    }
+
+private:
+    bool tell(const sim::Received& r) {
+        ++count_;
+        std::string state = r.complete ? "complete" : "incomplete";
+        if (!r.fault.empty()) state += ", broken at " + r.fault;
+        std::string saved;
+        bool ok = true;
+        if (r.complete && folder_) {
+            std::error_code ec;
+            std::filesystem::create_directories(*folder_, ec);
+            const std::string path = *folder_ + "/" + sim::receivedFileName(r, count_);
+            const std::string bytes = sim::receivedFileBytes(r);
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            ok = static_cast<bool>(out);
+            saved = ok ? " -> " + path : " (cannot write " + path + ")";
+        }
+        std::fprintf(stderr, "tq350 sim: received %s, %zu bytes, %s%s\n", r.what.c_str(), r.bytes.size(),
+                     state.c_str(), saved.c_str());
+        return ok;
+    }
+
+    std::optional<std::string> folder_;
+    std::vector<std::size_t> done_;  // reported so far, a count per terminal
+    int count_ = 0;
+};
+
 }  // namespace
 
 int serveSimulator(const std::vector<std::string>& args, sim::Terminal start) {
@@ -129,15 +199,18 @@ int serveSimulator(const std::vector<std::string>& args, sim::Terminal start) {
     StopSignals signals;
     try {
         auto host = makeHost(*options);
+        ReceiptReporter receipts(options->received);
         std::printf("%s\n", host->path().c_str());
         std::fflush(stdout);
+        int code = 0;
         while (!signals.wait(200)) {
+            if (!receipts.report(*host, false)) code = 1;
             if (host->hungUp()) {
                 std::fprintf(stderr, "tq350 sim: line hung up (disconnect fault)\n");
                 break;
             }
         }
-        int code = 0;
+        if (!receipts.report(*host, true)) code = 1;
         if (options->save) {
             host->withTerminal([&](sim::Terminal& t) {
                 if (!t.memory.save(*options->save, error)) {

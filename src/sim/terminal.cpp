@@ -1,5 +1,6 @@
 #include "sim/terminal.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "sim/command_table.h"
@@ -29,7 +30,7 @@ void Terminal::receive(std::span<const std::uint8_t> bytes) {
                 expect_.reset();
                 std::string data = std::move(data_);
                 data_.clear();
-                run(e.key, e.key, [&] { e.then(*this, data); });
+                run(e.key, e.token.empty() ? e.key : e.token, [&] { e.then(*this, data); });
             }
             continue;
         }
@@ -87,13 +88,28 @@ void Terminal::reply(std::string_view bytes) {
     out_.push_back(std::move(e));
 }
 
-void Terminal::expectData(std::size_t count, std::string key, DataFn then) {
-    expect_ = Expect{count, std::nullopt, std::move(key), then};
+void Terminal::startStream(std::chrono::milliseconds period, std::string key, TickFn produce) {
+    stream_ = Stream{std::max(period, std::chrono::milliseconds(1)), std::move(key), produce};
+}
+
+std::optional<std::chrono::milliseconds> Terminal::streamPeriod() const {
+    if (!stream_ || hungUp_) return std::nullopt;
+    return stream_->period;
+}
+
+void Terminal::tick() {
+    if (!stream_ || hungUp_) return;
+    const Stream s = *stream_;
+    run(s.key, s.key, [&] { s.produce(*this); });
+}
+
+void Terminal::expectData(std::size_t count, std::string key, DataFn then, std::string token) {
+    expect_ = Expect{count, std::nullopt, std::move(key), then, std::move(token)};
     data_.clear();
 }
 
 void Terminal::expectText(char terminator, std::size_t longest, std::string key, DataFn then) {
-    expect_ = Expect{longest, terminator, std::move(key), then};
+    expect_ = Expect{longest, terminator, std::move(key), then, {}};
     data_.clear();
 }
 

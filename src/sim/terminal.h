@@ -7,6 +7,7 @@
 // up in the command table (sim/command_table.h); unknown ones are logged and ignored, as a
 // terminal ignores noise. A handler that wants raw bytes after its command (the 4096 data
 // bytes of a write, a zero-ended text) asks for them with expectData / expectText.
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -16,11 +17,19 @@
 #include <vector>
 
 #include "sim/fault.h"
+#include "sim/received.h"
 #include "sim/sector_memory.h"
 
 namespace tq::sim {
 
 inline constexpr std::string_view kDefaultVersion = "TQ350 SIM V2.31";
+
+// What came after one "S_Mess" command: the called number as framed (a call's "A" or a
+// hang-up's "B" at its end), and for a short message its text.
+struct MessageFrames {
+    std::string number;
+    std::optional<std::string> text;
+};
 
 struct Emit {
     std::string bytes;
@@ -47,14 +56,38 @@ public:
     // For the command handlers.
     using DataFn = void (*)(Terminal&, std::string_view data);
     void reply(std::string_view bytes);  // spoiled by the fault of the running command
-    void expectData(std::size_t count, std::string key, DataFn then);
+    // token, when given, lets a fault name one occurrence ("DSP_CELL3") besides the key.
+    void expectData(std::size_t count, std::string key, DataFn then, std::string token = {});
     void expectText(char terminator, std::size_t longest, std::string key, DataFn then);
+    // The fault of the running command, if it has one.
+    const Fault* activeFault() const { return active_ ? &*active_ : nullptr; }
+
+    // Output the terminal sends of its own accord (the bit-error reports): while a stream
+    // runs, the host calls tick() every streamPeriod(); each tick's replies are spoiled by the
+    // fault of the stream's key.
+    using TickFn = void (*)(Terminal&);
+    void startStream(std::chrono::milliseconds period, std::string key, TickFn produce);
+    void stopStream() { stream_.reset(); }
+    std::optional<std::chrono::milliseconds> streamPeriod() const;
+    void tick();
 
     bool awake = false;               // a wake-up preamble has come
     int selected = -1;                // sector chosen by "FL_E%d\r", -1 for none
     std::optional<Sector> pending;    // written by "W24C00001000\r", stored by "W_FLASH\r"
     int pendingSector = -1;
     int flushes = 0;                  // "FLUSH\r" count
+    std::vector<MessageFrames> messages;  // every called number received, in order
+    std::vector<Received> received;   // every DSP program and download, the last one running
+    Upload upload;                    // where the running one stands
+
+    // Test mode, from "TEST\r" to the leave sequence, and what the test page reads.
+    bool testMode = false;
+    std::array<std::uint16_t, 5> gains{300, 301, 302, 303, 304};  // "GAIN%d\r", points 0..4
+    std::uint16_t battery1 = 490, battery4 = 590;                  // "BA1\r", "BA4\r"
+    std::string boardLabel;                                         // bytes of the last "LA...\r"
+    std::uint32_t txFrequency = 0, rxFrequency = 0;                 // of the last "FRE...\r"
+    std::uint16_t berValue = 123;              // the next bit-error report; each counts it up
+    std::chrono::milliseconds berEvery{200};   // the reports' period after "BER1\r"
 
 private:
     struct Expect {
@@ -62,6 +95,7 @@ private:
         std::optional<char> terminator;
         std::string key;
         DataFn then;
+        std::string token;
     };
     void dispatch(const std::string& token);
     // Runs body with the fault for key or token applied to its replies; a silenced
@@ -74,6 +108,12 @@ private:
     std::string data_;
     std::vector<Fault> faults_;
     std::optional<Fault> active_;
+    struct Stream {
+        std::chrono::milliseconds period;
+        std::string key;
+        TickFn produce;
+    };
+    std::optional<Stream> stream_;
     std::vector<Emit> out_;
     bool hungUp_ = false;
 };

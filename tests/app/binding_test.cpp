@@ -113,6 +113,7 @@ TEST_F(Binding, TypingHonoursFilterAndGbkByteLimit) {
         {"Efreq2", "", "12a3.4", "1234"},                      // digits only
         {"E_CTCSS", "", "15a0.1", "150.1"},                    // digits and dot
         {"ECalledID", "", "#6*9x", "#6*9"},                    // dialling keys
+        {"ECalledID", "", "0123456789*#012345678", "0123456789*#01234567"},  // 20 of them
         {"E_CC3", "", "123", "12"},                            // two bytes
         {"EChName2", "", "一二三四五六七八九", "一二三四五六七八"},  // 16 bytes are 8 Chinese characters
         {"EStartPwd", "", "abc一二三四", "abc一二"},             // a third character would make 9 of 8 bytes

@@ -161,6 +161,7 @@ TEST_F(Window, OnlyTheUsersPageChangeRunsTheHook) {
 }
 
 TEST_F(Window, PagesNeverScrollSidewaysNorCutAnItem) {
+    session.window().hooks().pageChangedByUser = nullptr;  // the layout only: no test mode, no port
     session.window().show();
     session.shell().setTestTabVisible(true);
     auto* pages = child<QTabWidget>(win(), "PageControl1");

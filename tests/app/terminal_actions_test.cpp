@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "app/app_session.h"
 #include "app/demo_mode.h"
 #include "app/qt_text.h"
 #include "qt_app.h"
+#include "userfiles/raw_backup.h"
 
 namespace tq::app {
 namespace {
@@ -40,6 +44,14 @@ TEST_F(TerminalButtons, ReadShowsTheTerminalInEveryPageAndWriteStoresItBack) {
     session.model().setText("EChName2", gbk("新名字"));
     child<QAbstractButton>(w, "BWritev")->click();
     EXPECT_EQ(w.status(2), qs("写入数据完成"));
+    // A raw copy of what the read brought, and of the sector 0 the write changed.
+    std::vector<std::string> kept;
+    for (const auto& e : std::filesystem::directory_iterator(backupFolder())) kept.push_back(e.path().filename().string());
+    std::sort(kept.begin(), kept.end());
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_TRUE(kept[0].ends_with("-memory.img")) << kept[0];
+    EXPECT_TRUE(kept[1].ends_with("-sector0.img")) << kept[1];
+    std::filesystem::remove_all(backupFolder());
     session.model().setText("EChName2", gbk("changed here"));
     child<QAbstractButton>(w, "BReadv")->click();
     EXPECT_EQ(toUtf8(session.model().text("EChName2")), "新名字");

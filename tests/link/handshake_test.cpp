@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "shell/recording_shell.h"
+#include "fake_system.h"
 #include "sim_port.h"
 #include "text/gbk_text.h"
 
@@ -78,11 +79,12 @@ TEST(Handshake, VersionReplies) {
 }
 
 TEST(Handshake, OpenFailureClosesTheNoticeAfterThePortsMessage) {
+    FakeSystem system;
     setPortOverride(kPort, "/nonexistent/ttyZ");
     RecordingShell shell;
     SerialLink link;
     EXPECT_FALSE(Handshake(shell, link, kPort, Transfer::Write));
-    EXPECT_EQ(shell.messages(), std::vector<std::string>{"错误信息: 打开串口COM5错误"});
+    EXPECT_EQ(firstLines(shell.messages()), std::vector<std::string>{"错误信息: 打开串口COM5错误"});
     EXPECT_EQ(shell.calls.back(), "progress close");
     setPortOverride(kPort, "");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "image/field_codes.h"
+#include "fake_system.h"
 #include "terminal_fixture.h"
 
 namespace tq {
@@ -202,6 +203,7 @@ TEST(ReadTerminal, EachFailureEndsWithItsMessageAndLeavesWhatCameBefore) {
         {"sector 0 cut short", "R24C00001000:short=100", "读取数据失败", false, false},
         {"outbox", "FL_E4:wrong-ack", "读取数据失败", true, true},
     };
+    FakeSystem system;  // the port's message lists the devices of a made-up machine, not of this one
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         Memory t;
@@ -211,7 +213,7 @@ TEST(ReadTerminal, EachFailureEndsWithItsMessageAndLeavesWhatCameBefore) {
         auto ctx = t.context();
         EXPECT_FALSE(readTerminal(ctx));
 
-        EXPECT_EQ(t.shell.messages(), std::vector<std::string>{"错误信息: "s + c.message});
+        EXPECT_EQ(firstLines(t.shell.messages()), std::vector<std::string>{"错误信息: "s + c.message});
         EXPECT_FALSE(t.shell.progressVisible);
         EXPECT_FALSE(t.link.isOpen());
         EXPECT_FALSE(t.state.bulkUpdate);

@@ -2,23 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "image/sector0_layout.h"
 #include "programming/read_terminal.h"
+#include "fake_system.h"
 #include "terminal_fixture.h"
 
 namespace tq {
 namespace {
 
 using namespace std::string_literals;
-
-ParamImage randomSector(unsigned seed) {
-    std::mt19937 rng(seed);
-    ParamImage s;
-    for (auto& b : s) b = static_cast<std::uint8_t>(rng());
-    return s;
-}
 
 // The bits of sector 0 that a write may change: every field of the layout (the calibration
 // fields only when asked), the time of the write included.
@@ -171,6 +163,7 @@ TEST(WriteTerminal, EachFailureEndsWithItsMessageAndWritesNoMoreThanItSays) {
         {"storing sector 0", "W_FLASH:silence", "写入数据失败", true, 0},
         {"phone book, second sector", "FL_E2:silence", "写入数据失败", true, 2},
     };
+    FakeSystem system;  // the port's message lists the devices of a made-up machine, not of this one
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         RandomTerminal t(6);
@@ -181,7 +174,7 @@ TEST(WriteTerminal, EachFailureEndsWithItsMessageAndWritesNoMoreThanItSays) {
         auto ctx = t.context();
         EXPECT_FALSE(writeTerminal(ctx));
 
-        EXPECT_EQ(t.shell.messages(), std::vector<std::string>{"错误信息: "s + c.message});
+        EXPECT_EQ(firstLines(t.shell.messages()), std::vector<std::string>{"错误信息: "s + c.message});
         const auto message = std::find_if(t.shell.calls.begin(), t.shell.calls.end(),
                                           [](const std::string& s) { return s.starts_with("message"); });
         const auto close = std::find(t.shell.calls.begin(), t.shell.calls.end(), "progress close");

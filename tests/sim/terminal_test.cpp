@@ -49,6 +49,23 @@ TEST(Terminal, WrittenSectorIsStoredOnlyByTheFlashCommand) {
     EXPECT_EQ(t.flushes, 1);
 }
 
+TEST(Terminal, KeepsEveryCalledNumberAndTextAndACallEndsAtItsNumber) {
+    Terminal t;
+    EXPECT_EQ(feed(t, "\x91S_Mess\r"), "M");
+    EXPECT_EQ(feed(t, "#6*0\0"s), "i");
+    EXPECT_EQ(feed(t, "a\r\nQ\x91\0"s), "o");  // text bytes are not commands
+    EXPECT_EQ(feed(t, "Q\x91Q\x91\x91S_Mess\r12A\0"s), "Mi");
+    EXPECT_EQ(feed(t, "FL_E1\r"), "1");  // a call has no text to wait for
+    EXPECT_EQ(feed(t, "\x91S_Mess\r\0\0"s), "Mio");
+    ASSERT_EQ(t.messages.size(), 3u);
+    EXPECT_EQ(t.messages[0].number, "#6*0");
+    EXPECT_EQ(t.messages[0].text, "a\r\nQ\x91");
+    EXPECT_EQ(t.messages[1].number, "12A");
+    EXPECT_EQ(t.messages[1].text, std::nullopt);
+    EXPECT_EQ(t.messages[2].number, "");
+    EXPECT_EQ(t.messages[2].text, "");
+}
+
 TEST(Terminal, SectorSelectionEchoesItsNumberButOnlyZeroToSevenExist) {
     Terminal t;
     EXPECT_EQ(feed(t, "FL_E9\r"), "9");
@@ -61,7 +78,7 @@ TEST(Terminal, SectorSelectionEchoesItsNumberButOnlyZeroToSevenExist) {
 TEST(Terminal, FaultsSpoilTheirCommandOnly) {
     struct Case {
         const char* fault;
-        const char* input;
+        std::string input;
         std::string answer;
     };
     const Case cases[] = {
@@ -74,6 +91,13 @@ TEST(Terminal, FaultsSpoilTheirCommandOnly) {
         {"GetVersion:short=2", "GetVersion\r", "TQ"},
         {"FL_E:ack-on=3", "FL_E4\r", "..4"},
         {"FL_E:delay=50", "FL_E4\r", "4"},
+        {"S_Mess:silence", "\x91S_Mess\r1\0"s, ""},
+        {"S_Mess_NUMBER:silence", "\x91S_Mess\r1\0x\0"s, "M"},
+        {"S_Mess_TEXT:silence", "\x91S_Mess\r1\0x\0"s, "Mi"},
+        {"S_Mess_TEXT:reply=e", "\x91S_Mess\r1\0x\0"s, "Mie"},
+        {"S_Mess_TEXT:reply=?", "\x91S_Mess\r1\0x\0"s, "Mi?"},
+        {"FL_E:refuse=258", "FL_E4\r", "E\x02\x01"},
+        {"FL_E:reply=Ok!", "FL_E4\r", "Ok!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -107,7 +131,7 @@ TEST(Terminal, DisconnectSendsItsBytesThenHangsUp) {
 TEST(Fault, TextsThatDoNotParse) {
     for (const char* bad : {"", "FL_E", ":silence", "FL_E:", "FL_E:nonsense", "FL_E:short",
                             "FL_E:short=x", "FL_E:delay=-1", "FL_E:silence@", "FL_E:silence@x",
-                            "FL_E:silence@0"})
+                            "FL_E:silence@0", "FL_E:refuse=65536", "FL_E:reply"})
         EXPECT_FALSE(parseFault(bad)) << bad;
     auto f = parseFault("W_FLASH:ack-on=3@2");
     ASSERT_TRUE(f);
@@ -115,6 +139,39 @@ TEST(Fault, TextsThatDoNotParse) {
     EXPECT_EQ(f->kind, FaultKind::AckOnRead);
     EXPECT_EQ(f->n, 3);
     EXPECT_EQ(f->times, 2);
+}
+
+}  // namespace
+}  // namespace tq::sim
+
+namespace tq::sim {
+namespace {
+
+TEST(Terminal, TestModeCommandsAnswerOnlyInTestModeAndTheLeaveSequenceEndsIt) {
+    Terminal t;
+    EXPECT_EQ(feed(t, "GAIN0\rBA1\rLA31344333313030303031\r"), "");  // not in test mode
+    EXPECT_EQ(feed(t, "TEST\r"), "T");
+    EXPECT_EQ(feed(t, "GAIN4\rBA4\rGAIN5\rBA2\r"), "\x01\x30\x02\x4E"s);
+    EXPECT_EQ(feed(t, "FRE3D097D3E901D\rLM200C8\rMODED\r"), "");
+    EXPECT_EQ(t.txFrequency, 4000125u);
+    EXPECT_EQ(t.rxFrequency, 4100125u);
+    EXPECT_EQ(feed(t, "LA31344333313030303031\r"), "0");
+    EXPECT_EQ(t.boardLabel, "14C3100001");
+    EXPECT_EQ(feed(t, "LA3134\r"), "");  // not ten bytes
+
+    EXPECT_FALSE(t.streamPeriod());
+    EXPECT_EQ(feed(t, "BER1\r"), "");
+    EXPECT_EQ(t.streamPeriod(), t.berEvery);
+    t.tick();
+    t.tick();
+    t.addFault(*parseFault("BER_REPORT:short=3@1"));
+    t.tick();
+    std::string reports;
+    for (const Emit& e : t.takeOutput()) reports += e.bytes;
+    EXPECT_EQ(reports, "B7B00B7C00B7D");
+    EXPECT_EQ(feed(t, "QQ\x91Q\x91"), "");
+    EXPECT_FALSE(t.testMode);
+    EXPECT_FALSE(t.streamPeriod());
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "image/param_image.h"
 #include "sim_port.h"
 #include "programming/terminal_context.h"
+#include "programming/terminal_memory.h"
 #include "shell/recording_shell.h"
 
 namespace tq {
@@ -31,12 +33,28 @@ struct TerminalFixture : SimPort {
         std::copy(s.begin(), s.end(), out.begin());
         return out;
     }
+    void setMemory(const TerminalMemory& m) {
+        for (int s = 0; s < kTerminalSectors; ++s) setSector(s, m[static_cast<std::size_t>(s)]);
+    }
+    TerminalMemory memory() {
+        TerminalMemory m;
+        for (int s = 0; s < kTerminalSectors; ++s) m[static_cast<std::size_t>(s)] = memorySector(s);
+        return m;
+    }
 
     SettingsModel model;
     AppState state;
     RecordingShell shell;
     SerialLink link;
 };
+
+// A sector of random bytes, the same for the same seed.
+inline ParamImage randomSector(unsigned seed) {
+    std::mt19937 rng(seed);
+    ParamImage s;
+    for (auto& b : s) b = static_cast<std::uint8_t>(rng());
+    return s;
+}
 
 // Bytes into a sector at an offset.
 inline void put(ParamImage& s, int offset, std::string_view bytes) {

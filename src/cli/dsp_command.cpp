@@ -1,0 +1,19 @@
+// tq350 dsp FILE [--com NAME]: a new program for the terminal's DSP, with the window's checks
+// (the path must hold "DSP").
+#include "cli/commands.h"
+#include "cli/exit_codes.h"
+#include "cli/terminal_session.h"
+#include "update/dsp_update.h"
+
+namespace tq::cli {
+
+int dspCommand(const std::vector<std::string>& args) {
+    const auto a = fileOnPort(args);
+    if (!a) return usage("dsp FILE [--com NAME]");
+
+    TerminalSession session(a->port, a->answers());
+    auto ctx = session.context();
+    return updateDspClicked(ctx) ? kExitOk : kExitFailed;
+}
+
+}  // namespace tq::cli

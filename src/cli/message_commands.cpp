@@ -1,0 +1,117 @@
+// tq350 sms --to NUMBER TEXT [--com NAME] and tq350 call --to NUMBER [--com NAME]: the terminal
+// sends a short message or places a call, as the window's "发送短信" and "呼叫" do. NUMBER is
+// held to what the window's field lets a person type. TEXT (UTF-8 here) must fit a message
+// whole in GBK: what the window would cut is refused here, before anything is sent.
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "cli/commands.h"
+#include "cli/exit_codes.h"
+#include "cli/terminal_session.h"
+#include "messaging/message_exchange.h"
+#include "messaging/short_message.h"
+#include "settings/typing.h"
+
+namespace tq::cli {
+namespace {
+
+constexpr const char* kSmsUsage = "sms --to NUMBER TEXT [--com NAME]";
+constexpr const char* kCallUsage = "call --to NUMBER [--com NAME]";
+
+struct MessageArgs {
+    std::string port = kDefaultPort;
+    std::string number;
+    std::vector<std::string> rest;  // everything else, in order
+};
+
+// nullopt when --com or --to lacks its value or comes twice, --to is missing, or another
+// option is given.
+std::optional<MessageArgs> parse(std::vector<std::string> args) {
+    MessageArgs m;
+    if (!takeComOption(args, m.port)) return std::nullopt;
+    bool to = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--to") {
+            if (args[i].starts_with("--")) return std::nullopt;  // no other options
+            m.rest.push_back(args[i]);
+            continue;
+        }
+        if (to || i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
+        m.number = args[++i];
+        to = true;
+    }
+    if (!to) return std::nullopt;
+    return m;
+}
+
+// What ECalledID lets a person type: the dialling keys, at most its limit of them.
+bool typableNumber(const SettingsModel& model, std::string_view number) {
+    const SettingDef& def = *model.find("ECalledID");
+    return number.size() <= static_cast<std::size_t>(def.maxBytes) &&
+           std::all_of(number.begin(), number.end(), [&def](char c) {
+               return c != '\b' && acceptsKey(def, static_cast<unsigned char>(c));
+           });
+}
+
+// Line breaks as the window's memo holds them: CR LF.
+std::string withCrLf(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out.push_back('\r');
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+// The text in GBK, or nullopt after saying why it cannot be sent whole.
+std::optional<GbkText> messageText(std::string_view utf8) {
+    auto text = toGbkExact(withCrLf(utf8));
+    if (!text) {
+        std::fprintf(stderr, "tq350 sms: TEXT has characters that GBK cannot hold\n");
+        return std::nullopt;
+    }
+    if (text->size() > kShortMessageBytes) {
+        std::fprintf(stderr,
+                     "tq350 sms: TEXT is %zu bytes in GBK; a short message holds at most %zu bytes "
+                     "(a Chinese character takes 2, a line break 2)\n",
+                     text->size(), kShortMessageBytes);
+        return std::nullopt;
+    }
+    return text;
+}
+
+// Holds NUMBER and TEXT to what the window's fields take, then runs the window's click.
+int send(const MessageArgs& args, Outgoing what, const char* usageText) {
+    const bool sms = what == Outgoing::ShortMessage;
+    TerminalSession session(args.port);
+    if (!typableNumber(session.model, args.number)) {
+        std::fprintf(stderr, "tq350 %s: NUMBER takes at most %zu of the keys 0-9 * #\n",
+                     sms ? "sms" : "call", kCalledNumberBytes);
+        return usage(usageText);
+    }
+    session.model.setText("ECalledID", GbkText(args.number));
+    if (sms) {
+        auto text = messageText(args.rest.front());
+        if (!text) return kExitUsage;
+        session.model.setText("MShortMess", *text);
+    }
+    auto ctx = session.context();
+    return sendOutgoing(ctx, what) ? kExitOk : kExitFailed;
+}
+
+}  // namespace
+
+int smsCommand(const std::vector<std::string>& allArgs) {
+    auto args = parse(allArgs);
+    if (!args || args->rest.size() != 1) return usage(kSmsUsage);
+    return send(*args, Outgoing::ShortMessage, kSmsUsage);
+}
+
+int callCommand(const std::vector<std::string>& allArgs) {
+    auto args = parse(allArgs);
+    if (!args || !args->rest.empty()) return usage(kCallUsage);
+    return send(*args, Outgoing::Call, kCallUsage);
+}
+
+}  // namespace tq::cli
