@@ -17,7 +17,7 @@ std::span<const Command> commands() {
          &writeCommand},
         {"diff", "A B [--com NAME]", "the settings that differ between files, memory images or the terminal",
          &diffCommand},
-        {"fleet", "FILE.ini LIST.csv [--poll MS] [--com NAME]",
+        {"fleet", "FILE.ini LIST.csv [--poll MS] [--verify] [--com NAME]",
          "write one file into terminal after terminal, each with its row of LIST", &fleetCommand},
         {"channels", "export FILE.ini -o PLAN.csv [--yes] | import PLAN.csv FILE.ini",
          "the 32 channels of a parameter file as a CSV plan, and a plan (or CHIRP's CSV) back", &channelsCommand},

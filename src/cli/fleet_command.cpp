@@ -1,5 +1,6 @@
-// tq350 fleet FILE.ini LIST.csv [--poll MS] [--com NAME]: one parameter file into terminal
-// after terminal, each with its own row of LIST, connected one after another on one port.
+// tq350 fleet FILE.ini LIST.csv [--poll MS] [--verify] [--com NAME]: one parameter file into
+// terminal after terminal, each with its own row of LIST, connected one after another on one
+// port; --verify reads each write back.
 // Each result goes to stdout and to a log beside LIST; Ctrl-C stops between terminals.
 #include <cstdio>
 #include <ctime>
@@ -19,11 +20,12 @@
 namespace tq::cli {
 namespace {
 
-constexpr const char* kUsage = "fleet FILE.ini LIST.csv [--poll MS] [--com NAME]";
+constexpr const char* kUsage = "fleet FILE.ini LIST.csv [--poll MS] [--verify] [--com NAME]";
 
 struct FleetArgs {
     std::string file, list;
     std::chrono::milliseconds poll{500};
+    bool verify = false;
 };
 
 std::optional<FleetArgs> parse(const std::vector<std::string>& args) {
@@ -34,6 +36,8 @@ std::optional<FleetArgs> parse(const std::vector<std::string>& args) {
             const std::string& v = args[++i];
             if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos || v.size() > 6) return std::nullopt;
             f.poll = std::chrono::milliseconds(std::stol(v));
+        } else if (args[i] == "--verify") {
+            f.verify = true;
         } else if (args[i].empty() || args[i][0] == '-') {
             return std::nullopt;
         } else {
@@ -79,6 +83,7 @@ int fleetCommand(const std::vector<std::string>& allArgs) {
     FleetJob job;
     job.port = port;
     job.poll = parsed->poll;
+    job.verify = parsed->verify;
     const auto file = loadFileBytes(parsed->file, session.shell);
     if (!file) return kExitFailed;
     job.file = IniDocument(*file);
@@ -105,6 +110,7 @@ int fleetCommand(const std::vector<std::string>& allArgs) {
     StopSignals signals;  // Ctrl-C waits for the end of the terminal being written
     bool stop = false;
     FleetHooks hooks;
+    hooks.terminal = session.hooks;  // each terminal's sector 0 kept before its write
     hooks.stopAsked = [&](std::chrono::milliseconds wait) {
         if (!stop) stop = signals.wait(static_cast<long>(wait.count()));
         return stop;

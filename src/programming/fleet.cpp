@@ -4,6 +4,7 @@
 
 #include "link/handshake.h"
 #include "paramfile/param_values.h"
+#include "programming/verify_sectors.h"
 #include "programming/write_terminal.h"
 #include "settings/app_state.h"
 #include "settings/settings_model.h"
@@ -56,14 +57,15 @@ FleetResult writeRow(const FleetJob& job, const FleetRow& row, SerialLink& link,
     for (const Assignment& a : row.settings) assign(model, a);
 
     QuietShell quiet;
-    TerminalContext ctx{model, state, quiet, link, job.port, localTimeNow, {}};
-    bool ok = writeTerminal(ctx);
-    if (ok && hooks.verify) ok = hooks.verify(ctx);
+    TerminalContext ctx{model, state, quiet, link, job.port, localTimeNow, hooks.terminal};
+    SentSectors sent;
+    bool ok = writeTerminal(ctx, &sent);
+    if (ok && job.verify) ok = verifySectors(ctx, sent);
 
     FleetResult r;
     r.row = row.row;
     r.ok = ok;
-    r.result = ok ? (hooks.verify ? "verified" : "written") : "failed: " + quiet.firstError;
+    r.result = ok ? (job.verify ? "verified" : "written") : "failed: " + quiet.firstError;
     r.version = quiet.status[1].empty() ? version : quiet.status[1];
     return r;
 }

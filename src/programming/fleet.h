@@ -32,8 +32,8 @@ struct FleetHooks {
     // No terminal answered when a row came up: ask for one (once a row).
     std::function<void(int row)> waitingForTerminal;
     std::function<void(const FleetResult&)> finished;
-    // When set, runs after a successful write; false with the reason shown through ctx.shell.
-    std::function<bool(TerminalContext&)> verify;
+    // Each terminal's write runs with these (the backup of its sector 0).
+    TerminalHooks terminal;
 };
 
 struct FleetJob {
@@ -41,6 +41,7 @@ struct FleetJob {
     std::vector<FleetRow> rows;
     std::string port;
     std::chrono::milliseconds poll{500};  // how often to ask whether a terminal is there
+    bool verify = false;                  // read each write back; a difference fails the row
 };
 
 struct FleetSummary {

@@ -1,6 +1,8 @@
 // tq350 fleet against a bench of simulated terminals, connected one after another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 
@@ -8,6 +10,7 @@
 #include "sim/fault.h"
 #include "sim_port.h"
 #include "text/gbk_text.h"
+#include "userfiles/raw_backup.h"
 
 namespace tq {
 namespace {
@@ -60,6 +63,37 @@ TEST_F(Fleet, WritesEachTerminalWithItsRowAndGoesOnPastAFailure) {
         const auto& name = t[0].memory.sectors[0];
         EXPECT_EQ(std::string(name.begin() + 44, name.begin() + 49), toGbk("一号").bytes() + '\0');
     });
+}
+
+TEST_F(Fleet, VerifyLogsATerminalThatStoresAChangedByteAsFailedAndGoesOn) {
+    std::vector<sim::Terminal> bench = {numbered(1), numbered(2), numbered(3)};
+    bench[1].addFault(*sim::parseFault("W24C_DATA:store-changed=44"));  // the first byte of E_username
+    SimPort line(std::move(bench), {.stay = 1000ms, .gap = 1000ms});
+    std::ofstream(list, std::ios::binary) << "E_username\r\n一号\r\n二号\r\n三号\r\n";
+    std::filesystem::remove_all(backupFolder());
+
+    CliOutcome r = runCli({"fleet", ini, list, "--verify", "--poll", "50", "--com", std::string(kPort)});
+    EXPECT_EQ(r.code, 1) << r.err;
+    const std::string failure = "failed: 校验失败: 扇区 0 第 44 字节与写入的不同 (写入 0xB6, 读回 0xB7)";
+    EXPECT_EQ(r.out,
+              "row 2: verified (TQ350 SIM #1)\n"
+              "row 3: connect the next terminal\n"
+              "row 3: " + failure + " (TQ350 SIM #2)\n"
+              "row 4: connect the next terminal\n"
+              "row 4: verified (TQ350 SIM #3)\n"
+              "2 written, 1 failed\n");
+    const std::string log = readAll(dir + "/list.log.csv");
+    EXPECT_NE(log.find(",\"" + failure + "\",TQ350 SIM #2\r\n"), std::string::npos) << log;  // quoted: it holds a comma
+    // Each terminal was read back after its write.
+    line.host.withTerminals([](std::vector<sim::Terminal>& t) {
+        for (const sim::Terminal& one : t) {
+            const auto write = std::find(one.log.begin(), one.log.end(), "W24C00001000");
+            EXPECT_NE(std::find(write, one.log.end(), "R24C00001000"), one.log.end());
+        }
+    });
+    // Each terminal's sector 0 kept before its write, as every write keeps it.
+    const auto kept = std::distance(std::filesystem::directory_iterator(backupFolder()), {});
+    EXPECT_EQ(kept, 3);
 }
 
 TEST_F(Fleet, AListTheWindowWouldRefuseSendsNothing) {
