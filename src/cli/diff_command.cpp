@@ -14,7 +14,7 @@
 #include "paramfile/param_values.h"
 #include "programming/memory_image.h"
 #include "programming/settings_diff.h"
-#include "programming/write_preview.h"
+#include "programming/read_terminal.h"
 
 namespace tq::cli {
 namespace {
@@ -54,9 +54,16 @@ bool loadSide(const std::string& name, const std::string& port, Side& side) {
     }
     const auto bytes = loadFileBytes(name, session.shell);
     if (!bytes) return false;
-    if (isMemoryImage(*bytes)) {
-        side.memory = memoryFromImage(*bytes);
-        return true;
+    if (looksLikeMemoryImage(*bytes)) {
+        std::string error;
+        const auto image = memoryImageFromBytes(*bytes, name, error);
+        if (image && image->sectors.size() == static_cast<std::size_t>(kTerminalSectors)) {
+            side.memory = image->memory;
+            return true;
+        }
+        if (image) error = name + " holds sector 0 alone; diff takes an image of all eight sectors (32 KiB)";
+        std::fprintf(stderr, "tq350: %s\n", error.c_str());
+        return false;
     }
     // Every key, the test page's included, as the unlocked test page loads them.
     const IniDocument doc(*bytes);

@@ -2,18 +2,36 @@
 
 #include <algorithm>
 
+#include "paramfile/file_bytes.h"
+
 namespace tq {
 
-bool isMemoryImage(std::string_view bytes) {
-    return bytes.size() == kMemoryImageBytes &&
-           bytes.find_first_of(std::string_view("\x00\xFF", 2)) != std::string_view::npos;
+bool looksLikeMemoryImage(std::string_view bytes) {
+    return bytes.find_first_of(std::string_view("\x00\xFF", 2)) != std::string_view::npos;
 }
 
-TerminalMemory memoryFromImage(std::string_view bytes) {
-    TerminalMemory memory{};
-    for (std::size_t s = 0; s < memory.size(); ++s)
-        std::copy_n(bytes.begin() + static_cast<long>(s * kSectorSize), kSectorSize, memory[s].begin());
-    return memory;
+std::optional<MemoryImage> memoryImageFromBytes(std::string_view bytes, const std::string& name, std::string& error) {
+    MemoryImage image;
+    if (bytes.size() == kMemoryImageBytes) {
+        image.sectors = {0, 1, 2, 3, 4, 5, 6, 7};
+    } else if (bytes.size() == kSectorSize) {
+        image.sectors = {0};
+    } else {
+        error = name + " holds " + std::to_string(bytes.size()) + " bytes: a memory image holds 32768 (all eight "
+                "sectors) or 4096 (sector 0)";
+        return std::nullopt;
+    }
+    std::copy(bytes.begin(), bytes.end(), reinterpret_cast<char*>(image.memory.data()));
+    return image;
+}
+
+std::optional<MemoryImage> loadMemoryImage(const std::string& path, std::string& error) {
+    const auto bytes = readFileBytes(path);
+    if (!bytes) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    return memoryImageFromBytes(*bytes, path, error);
 }
 
 }  // namespace tq

@@ -44,6 +44,12 @@ TEST_F(Diff, TwoFilesOneLineASettingGroupedByPage) {
     EXPECT_EQ(missing.code, 2);
     EXPECT_EQ(missing.err, "文件" + dir + "/none.ini不存在!\n");
     EXPECT_EQ(runCli({"diff", a}).code, 2);
+
+    // A sector-0 backup is a raw image, never read as a parameter file, but holds too little.
+    std::ofstream(dir + "/s0.img", std::ios::binary) << std::string(4096, '\xFF');
+    CliOutcome sector0 = runCli({"diff", a, dir + "/s0.img"});
+    EXPECT_EQ(sector0.code, 2);
+    EXPECT_NE(sector0.err.find("holds sector 0 alone"), std::string::npos) << sector0.err;
 }
 
 struct Terminal : TempDirTest {
@@ -78,13 +84,8 @@ TEST_F(Terminal, DryRunReadsAndShowsTheChangesWithoutAWriteCommand) {
 
     // After the write, the terminal and the file agree, also read back from a memory image.
     ASSERT_EQ(runCli({"write", ini, "--com", std::string(kPort)}).code, 0);
-    std::string image;
-    for (int s = 0; s < 8; ++s) {
-        const ParamImage sector = terminal.memorySector(s);
-        image.append(sector.begin(), sector.end());
-    }
-    std::ofstream(dir + "/backup.bin", std::ios::binary) << image;
-    CliOutcome same = runCli({"diff", dir + "/backup.bin", ini});
+    ASSERT_EQ(runCli({"backup", "-o", dir + "/backup.img", "--com", std::string(kPort)}).code, 0);
+    CliOutcome same = runCli({"diff", dir + "/backup.img", ini});
     EXPECT_EQ(same.code, 0) << same.out;
     EXPECT_EQ(runCli({"diff", "terminal", ini, "--com", std::string(kPort)}).code, 0);
 }
@@ -114,6 +115,7 @@ TEST_F(Terminal, SetRefusesWhatTheWindowRefusesBeforeSendingAnything) {
         EXPECT_EQ(r.err, "tq350: --set " + c.set + ": " + c.rule + "\n");
     }
     EXPECT_EQ(runCli({"write", ini, "--set", "=1"}).code, 2);
+    EXPECT_EQ(runCli({"write", ini, "--dry-run", "--verify"}).code, 2);  // nothing written to read back
     EXPECT_TRUE(wire().empty());
 
     CliOutcome r = runCli({"write", ini, "--set", "euser_id=1234", "--set", "CB_CH2=5--79.7Hz", "--set", "EPassW=abc",
