@@ -11,8 +11,16 @@ std::span<const Command> commands() {
         {"show", "FILE", "print the settings a parameter file loads, one key=value per line", &showCommand},
         {"read", "-o FILE.ini [--records DIR] [--yes] [--com NAME]",
          "read the terminal into a parameter file (and its records as CSV files)", &readCommand},
-        {"write", "FILE.ini [--verify] [--com NAME]",
-         "write a parameter file into the terminal (no calibration); --verify reads it back", &writeCommand},
+        {"write", "FILE.ini [--set KEY=VALUE]... [--dry-run | --verify] [--com NAME]",
+         "write a parameter file into the terminal (no calibration); --dry-run shows what it would change, "
+         "--verify reads it back",
+         &writeCommand},
+        {"diff", "A B [--com NAME]", "the settings that differ between files, memory images or the terminal",
+         &diffCommand},
+        {"fleet", "FILE.ini LIST.csv [--poll MS] [--verify] [--com NAME]",
+         "write one file into terminal after terminal, each with its row of LIST", &fleetCommand},
+        {"channels", "export FILE.ini -o PLAN.csv [--yes] | import PLAN.csv FILE.ini",
+         "the 32 channels of a parameter file as a CSV plan, and a plan (or CHIRP's CSV) back", &channelsCommand},
         {"sms", "--to NUMBER TEXT [--com NAME]",
          "the terminal sends TEXT (UTF-8, at most 80 bytes in GBK) as a short message to NUMBER",
          &smsCommand},
@@ -32,7 +40,8 @@ std::span<const Command> commands() {
          &backupCommand},
         {"restore", "FILE.img [--sectors 0,1,2] [--verify] --yes [--com NAME]",
          "write a raw backup image back into the terminal", &restoreCommand},
-        {"sim", "[--demo] [--image FILE] [--version TEXT] [--baud N] [--fault CMD:KIND]... [--received DIR] [--ber-every MS] [--link PATH]",
+        {"sim", "[--demo] [--image FILE] [--version TEXT] [--baud N] [--fault CMD:KIND]... [--received DIR] [--ber-every MS] [--link PATH]"
+         " [--terminals N [--stay MS] [--gap MS]]",
          "serve a simulated terminal on a pseudo-terminal and print its path", &simCommand},
     };
     return table;

@@ -20,5 +20,8 @@ int fontCommand(const std::vector<std::string>& args);
 int portsCommand(const std::vector<std::string>& args);
 int backupCommand(const std::vector<std::string>& args);
 int restoreCommand(const std::vector<std::string>& args);
+int diffCommand(const std::vector<std::string>& args);
+int fleetCommand(const std::vector<std::string>& args);
+int channelsCommand(const std::vector<std::string>& args);
 
 }  // namespace tq::cli

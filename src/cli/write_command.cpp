@@ -1,11 +1,12 @@
-// tq350 write FILE.ini [--verify] [--com NAME]: a parameter file into the terminal, loaded as the
-// window loads it with the test page locked, so calibration is never written from here. With
-// --verify the sectors written are read back afterwards and compared.
-#include <algorithm>
-
+// tq350 write FILE.ini [--set KEY=VALUE]... [--verify | --dry-run] [--com NAME]: a parameter
+// file into the terminal, loaded as the window loads it with the test page locked, so
+// calibration is never written from here. --set changes settings after loading; --verify reads
+// the sectors written back afterwards and compares them; --dry-run only shows what the write
+// would change.
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/terminal_session.h"
+#include "cli/write_options.h"
 #include "paramfile/param_file_ops.h"
 #include "programming/verify_sectors.h"
 #include "programming/write_terminal.h"
@@ -13,17 +14,23 @@
 namespace tq::cli {
 
 int writeCommand(const std::vector<std::string>& allArgs) {
+    constexpr const char* kUsage = "write FILE.ini [--set KEY=VALUE]... [--verify | --dry-run] [--com NAME]";
     std::vector<std::string> args = allArgs;
-    const bool verify = std::erase(args, "--verify") > 0;
+    const auto options = takeWriteOptions(args, kUsage);
+    if (!options) return kExitUsage;
     const auto a = fileOnPort(args);
-    if (!a) return usage("write FILE.ini [--verify] [--com NAME]");
+    // A dry run writes nothing, so there is nothing to read back.
+    if (!a || (options->dryRun && options->verify)) return usage(kUsage);
 
-    TerminalSession session(a->port, a->answers());
+    // A dry run keeps stdout for the changes alone.
+    TerminalSession session(a->port, a->answers(), options->dryRun ? stderr : stdout);
     if (loadParamFile(session.model, session.state, session.shell) != FileOutcome::Done) return kExitFailed;
+    for (const Assignment& s : options->settings) assign(session.model, s);
     auto ctx = session.context();
+    if (options->dryRun) return printDryRun(ctx);
     SentSectors sent;
     if (!writeTerminal(ctx, &sent)) return kExitFailed;
-    return !verify || verifySectors(ctx, sent) ? kExitOk : kExitFailed;
+    return !options->verify || verifySectors(ctx, sent) ? kExitOk : kExitFailed;
 }
 
 }  // namespace tq::cli

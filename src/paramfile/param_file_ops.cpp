@@ -13,12 +13,12 @@ namespace {
 // The runtime's own error box carries the application title.
 constexpr std::string_view kRuntimeCaption = "TQ350写频软件";
 
+}  // namespace
+
 FileOutcome cannotWrite(Shell& shell, const std::string& path) {
     shell.message(Icon::Error, kRuntimeCaption, "Unable to write to " + path);
     return FileOutcome::Failed;
 }
-
-}  // namespace
 
 std::string replaceQuestion(const std::string& path) { return "文件[" + path + "]已存在,是否覆盖?"; }
 
@@ -42,21 +42,23 @@ FileOutcome saveParamFile(const SettingsModel& model, Shell& shell) {
     return FileOutcome::Done;
 }
 
-FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell) {
-    auto chosen = shell.openFile(kIniFilter);
-    if (!chosen || chosen->empty()) return FileOutcome::Cancelled;
-    const std::string path = loadPathFor(*chosen);
-
+std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell) {
+    const std::string path = loadPathFor(chosen);
     if (!isExistingFile(path)) {
         shell.message(Icon::Error, kErrorCaption, "文件" + path + "不存在!");
-        return FileOutcome::Failed;
+        return std::nullopt;
     }
     // An unreadable file would otherwise load as if every key were absent.
     auto bytes = readFileBytes(path);
-    if (!bytes) {
-        shell.message(Icon::Error, kErrorCaption, "文件" + path + "无法读取!");
-        return FileOutcome::Failed;
-    }
+    if (!bytes) shell.message(Icon::Error, kErrorCaption, "文件" + path + "无法读取!");
+    return bytes;
+}
+
+FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell) {
+    auto chosen = shell.openFile(kIniFilter);
+    if (!chosen || chosen->empty()) return FileOutcome::Cancelled;
+    auto bytes = loadFileBytes(*chosen, shell);
+    if (!bytes) return FileOutcome::Failed;
     IniDocument doc(*bytes);
 
     BulkUpdate bulk(state);

@@ -1,6 +1,5 @@
 #include "userfiles/raw_backup.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -54,26 +53,6 @@ std::optional<std::string> keepMemoryBackup(const TerminalMemory& memory) {
 
 std::optional<std::string> keepSector0Backup(const ParamImage& sector0) {
     return keep(sector0, "sector0", imageBytes(sector0));
-}
-
-std::optional<BackupImage> loadBackupImage(const std::string& path, std::string& error) {
-    const auto bytes = readFileBytes(path);
-    if (!bytes) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
-    BackupImage image;
-    if (bytes->size() == sizeof(TerminalMemory)) {
-        image.sectors = {0, 1, 2, 3, 4, 5, 6, 7};
-    } else if (bytes->size() == kSectorSize) {
-        image.sectors = {0};
-    } else {
-        error = path + " holds " + std::to_string(bytes->size()) + " bytes: a backup image holds 32768 (all eight "
-                "sectors) or 4096 (sector 0)";
-        return std::nullopt;
-    }
-    std::copy(bytes->begin(), bytes->end(), reinterpret_cast<char*>(image.memory.data()));
-    return image;
 }
 
 void keepBackupsOfWrites(TerminalHooks& hooks) {
