@@ -8,7 +8,7 @@
 #include "app/picture_conversion.h"
 #include "cli_run.h"
 #include "marked_picture.h"
-#include "sim_port.h"
+#include "update_fixture.h"
 
 namespace tq::app {
 namespace {
@@ -104,7 +104,7 @@ struct PictureCommand : PictureFiles {
         args.insert(args.end(), {"--com", std::string(kPort)});
         return runCli(args);
     }
-    SimPort terminal;
+    UpdateFixture terminal;
 };
 
 TEST_F(PictureCommand, FitOrCropSendsWhatThePreviewShowsAndAnotherPictureNeedsOne) {

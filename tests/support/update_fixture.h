@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "terminal_fixture.h"
 
@@ -122,6 +124,18 @@ struct UpdateFixture : TerminalFixture {
         EXPECT_FALSE(job(ctx));
         expectAllClosed(before);
         return {shell.calls.end() - 3, shell.calls.end()};
+    }
+
+    // The last transfer the terminal took in, once it has ended or a second has passed.
+    sim::Received received() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        for (;;) {
+            auto r = host.withTerminal([](sim::Terminal& t) {
+                return t.received.empty() ? sim::Received{} : t.received.back();
+            });
+            if (r.complete || !r.fault.empty() || std::chrono::steady_clock::now() > until) return r;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
 
     std::string dir;
