@@ -1,7 +1,8 @@
-// Any file as a picture to download. The first byte chooses whether the file is the rest of
+// Any file as a bitmap to download. The first byte chooses whether the file is the rest of
 // the input as it stands or padded with zeros to a full bitmap's 230454 bytes, so that short
 // inputs reach the pixels too. A picture is accepted only with the header it must have, and
-// is then exactly the screen's size.
+// is then exactly the screen's size; a bitmap has the terminal's shape exactly when its header
+// says so.
 #include <cstdint>
 #include <string>
 
@@ -32,7 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     InputFile file;
     fuzz::require(file.open(fuzz::ScratchFiles::instance().write("picture.bmp", bytes)), "the file opens");
-    const auto picture = loadPicture(file);
+    const BitmapRead read = readPictureBitmap(file);
+    const auto& picture = read.image;
+    const bool shape = bytes.size() >= 54 && bytes[0] == 'B' && bytes[1] == 'M' && le32(bytes, 18) == kPictureWidth &&
+                       (le32(bytes, 22) == kPictureHeight || le32(bytes, 22) == -kPictureHeight) &&
+                       bytes[28] == 24 && bytes[29] == 0;
+    fuzz::require(read.pictureShape == shape, "the shape is judged by the header's shape alone");
     if (!picture) return 0;
     fuzz::require(picture->size() == kPictureBytes, "a picture fills the screen");
     fuzz::require(bytes.size() >= kBitmapBytes && bytes[0] == 'B' && bytes[1] == 'M' &&

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "app/channel_plan_actions.h"
 #include "app/editing_rules.h"
 #include "app/messaging_actions.h"
 #include "app/port_actions.h"
@@ -31,6 +32,7 @@ void AppSession::complete() {
     completed_ = true;
     window_->buildRemainingPages();
     wireTerminalActions(*this);
+    wireChannelPlanActions(*this);
     wireMessagingActions(*this);
     wireUpdateActions(*this);
     wireTestPageActions(*this);

@@ -11,6 +11,7 @@
 #include "app/exit_when_shown.h"
 #include "app/first_paint.h"
 #include "app/guarded_application.h"
+#include "app/picture_conversion.h"
 #include "app/screenshots.h"
 #include "cli/cli.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const bool screenshots = !args.empty() && args[0] == "--screenshot";
     const bool demo = !screenshots && takeDemoOption(args);
+    tq::app::enablePictureConversion();  // `tq350 picture --fit|--crop` reads what the window reads
     if (!screenshots)
         if (auto code = tq::cli::run(args)) return *code;
 

@@ -10,6 +10,8 @@
 #include "app/demo_mode.h"
 #include "app/help_form.h"
 #include "app/passwd_form.h"
+#include "app/picture_preview.h"
+#include "app/radio_picture.h"
 #include "app/version_form.h"
 #include "programming/read_terminal.h"
 
@@ -77,6 +79,9 @@ int writeScreenshots(const QString& dir) {
     HelpForm help(&window);
     shoot.take(help, "dialog_help");
     help.close();
+    PicturePreview preview(radioPicture(400).toImage(), &window);
+    shoot.take(preview, "dialog_picture_preview");
+    preview.close();
 
     WriteDataForm& notice = session.notice();
     notice.setCaption(QString::fromUtf8("文件下载进度"));

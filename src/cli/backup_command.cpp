@@ -55,8 +55,8 @@ int backupCommand(const std::vector<std::string>& args) {
         return kExitFailed;
     }
     auto ctx = session.context();
-    TerminalMemory memory;
-    if (!readTerminal(ctx, &memory)) return kExitFailed;
+    TerminalMemory memory{};
+    if (!readMemory(ctx, memory)) return kExitFailed;
     if (!replaceFile(file, imageBytes(memory))) {
         session.shell.message(Icon::Error, kErrorCaption, "Unable to write to " + file);
         return kExitFailed;

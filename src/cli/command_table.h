@@ -8,7 +8,9 @@ namespace tq::cli {
 
 using CommandFn = int (*)(const std::vector<std::string>& args);  // args after the command name
 // Whether the command takes args, as it decides before it does anything: nothing is opened,
-// sent or written. True exactly when the command would not answer with a usage error.
+// sent or written. True exactly when the command would not answer with a usage error, but for
+// the few that only a file's content shows (a picture that needs --fit or --crop, a fleet list
+// with a wrong row).
 using CheckFn = bool (*)(const std::vector<std::string>& args);
 
 struct Command {

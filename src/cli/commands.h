@@ -36,5 +36,11 @@ int backupCommand(const std::vector<std::string>& args);
 bool backupArguments(const std::vector<std::string>& args);
 int restoreCommand(const std::vector<std::string>& args);
 bool restoreArguments(const std::vector<std::string>& args);
+int diffCommand(const std::vector<std::string>& args);
+bool diffArguments(const std::vector<std::string>& args);
+int fleetCommand(const std::vector<std::string>& args);
+bool fleetArguments(const std::vector<std::string>& args);
+int channelsCommand(const std::vector<std::string>& args);
+bool channelsArguments(const std::vector<std::string>& args);
 
 }  // namespace tq::cli

@@ -9,9 +9,9 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/terminal_session.h"
+#include "programming/memory_image.h"
 #include "programming/restore_sectors.h"
 #include "programming/verify_sectors.h"
-#include "userfiles/raw_backup.h"
 
 namespace tq::cli {
 namespace {
@@ -77,7 +77,7 @@ int restoreCommand(const std::vector<std::string>& args) {
         return kExitUsage;
     }
     std::string error;
-    auto image = loadBackupImage(parsed->file, error);
+    auto image = loadMemoryImage(parsed->file, error);
     if (!image) {
         std::fprintf(stderr, "tq350: %s\n", error.c_str());
         return kExitFailed;

@@ -41,8 +41,8 @@ ConsoleAnswers FileOnPort::answers() const {
     return a;
 }
 
-TerminalSession::TerminalSession(std::string port, ConsoleAnswers answers)
-    : shell(std::move(answers)), port_(std::move(port)) {
+TerminalSession::TerminalSession(std::string port, ConsoleAnswers answers, std::FILE* out)
+    : shell(std::move(answers), out), port_(std::move(port)) {
     keepBackupsOfWrites(hooks);
 }
 

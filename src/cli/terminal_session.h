@@ -1,6 +1,7 @@
 #pragma once
 // What every command that talks to the terminal shares: the port option and a job context
 // around a ConsoleShell, with the settings at their start-up values.
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +33,8 @@ std::optional<FileOnPort> fileOnPort(std::vector<std::string> args);
 // A write keeps a raw backup of the sector 0 it changes (see userfiles/raw_backup.h).
 class TerminalSession {
 public:
-    explicit TerminalSession(std::string port, ConsoleAnswers answers = {});
+    // out: where information and status texts go (errors always go to stderr).
+    explicit TerminalSession(std::string port, ConsoleAnswers answers = {}, std::FILE* out = stdout);
     TerminalContext context();
 
     SettingsModel model;

@@ -1,44 +1,63 @@
-// tq350 write FILE.ini [--verify] [--com NAME]: a parameter file into the terminal, loaded as the
-// window loads it with the test page locked, so calibration is never written from here. With
-// --verify the sectors written are read back afterwards and compared.
-#include <algorithm>
+// tq350 write FILE.ini [--set KEY=VALUE]... [--verify | --dry-run] [--com NAME]: a parameter
+// file into the terminal, loaded as the window loads it with the test page locked, so
+// calibration is never written from here. --set changes settings after loading; --verify reads
+// the sectors written back afterwards and compares them; --dry-run only shows what the write
+// would change.
 #include <optional>
 
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/terminal_session.h"
+#include "cli/write_options.h"
 #include "paramfile/param_file_ops.h"
 #include "programming/verify_sectors.h"
 #include "programming/write_terminal.h"
 
 namespace tq::cli {
+
 namespace {
+
+constexpr const char* kUsage = "write FILE.ini [--set KEY=VALUE]... [--verify | --dry-run] [--com NAME]";
 
 struct WriteArgs {
     FileOnPort file;
-    bool verify = false;
+    WriteOptions options;
 };
 
-std::optional<WriteArgs> parse(std::vector<std::string> args) {
-    const bool verify = std::erase(args, "--verify") > 0;
+// nullopt when the arguments are wrong; said tells whether the reason has been printed.
+std::optional<WriteArgs> parse(std::vector<std::string> args, bool& said) {
+    said = true;
+    auto options = takeWriteOptions(args, kUsage);
+    if (!options) return std::nullopt;
+    said = false;
     auto file = fileOnPort(args);
-    if (!file) return std::nullopt;
-    return WriteArgs{*file, verify};
+    // A dry run writes nothing, so there is nothing to read back.
+    if (!file || (options->dryRun && options->verify)) return std::nullopt;
+    return WriteArgs{std::move(*file), std::move(*options)};
 }
 
 }  // namespace
 
-bool writeArguments(const std::vector<std::string>& args) { return parse(args).has_value(); }
+bool writeArguments(const std::vector<std::string>& args) {
+    bool said = false;
+    return parse(args, said).has_value();
+}
 
 int writeCommand(const std::vector<std::string>& args) {
-    const auto parsed = parse(args);
-    if (!parsed) return usage("write FILE.ini [--verify] [--com NAME]");
-    TerminalSession session(parsed->file.port, parsed->file.answers());
+    bool said = false;
+    const auto parsed = parse(args, said);
+    if (!parsed) return said ? kExitUsage : usage(kUsage);
+    const WriteOptions& options = parsed->options;
+
+    // A dry run keeps stdout for the changes alone.
+    TerminalSession session(parsed->file.port, parsed->file.answers(), options.dryRun ? stderr : stdout);
     if (loadParamFile(session.model, session.state, session.shell) != FileOutcome::Done) return kExitFailed;
+    for (const Assignment& s : options.settings) assign(session.model, s);
     auto ctx = session.context();
+    if (options.dryRun) return printDryRun(ctx);
     SentSectors sent;
     if (!writeTerminal(ctx, &sent)) return kExitFailed;
-    return !parsed->verify || verifySectors(ctx, sent) ? kExitOk : kExitFailed;
+    return !options.verify || verifySectors(ctx, sent) ? kExitOk : kExitFailed;
 }
 
 }  // namespace tq::cli

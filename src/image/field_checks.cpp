@@ -64,45 +64,50 @@ bool numberInRange(std::int64_t v, std::int64_t lowest) {
 
 }  // namespace
 
-bool onFieldExit(SettingsModel& model, Shell& shell, std::string_view name,
-                 const std::function<void()>& refocus) {
+ExitVerdict exitVerdict(std::string_view name, const GbkText& text) {
     const auto check = std::find_if(kExitChecks.begin(), kExitChecks.end(),
                                     [&](const ExitCheck& c) { return matches(c, name); });
-    if (check == kExitChecks.end()) return false;
+    if (check == kExitChecks.end()) return {};
 
-    const std::string text = model.text(name).bytes();
-    const std::int64_t v = codes::decimalValue(text);
-    auto refuse = [&](std::string_view message) {
-        if (refocus) refocus();
-        shell.message(Icon::Error, kErrorCaption, message);
-        return true;
-    };
-
+    const std::int64_t v = codes::decimalValue(text.bytes());
+    auto refuse = [](std::string_view message) { return ExitVerdict{ExitVerdict::Refused, message, {}}; };
     switch (check->rule) {
         case Rule::Frequency:
             // Beyond 24 bits the stored code would be another frequency altogether.
-            if (v == 0 || (v >= 300000 && v <= kAllOnes24 && v % 125 == 0)) return false;
+            if (v == 0 || (v >= 300000 && v <= kAllOnes24 && v % 125 == 0)) return {};
             return refuse(kWrongFrequency);
         case Rule::UserNumber:
-            return numberInRange(v, 1) ? false : refuse(kUserNumberRange);
+            return numberInRange(v, 1) ? ExitVerdict{} : refuse(kUserNumberRange);
         case Rule::CallNumber:
-            return numberInRange(v, 0) ? false : refuse(kUserNumberRange);
+            return numberInRange(v, 0) ? ExitVerdict{} : refuse(kUserNumberRange);
         case Rule::ColourCode:
             // Silently replaced; a negative value (only from a file) is as wrong as 16.
-            if (v < 0 || v > 15) model.setText(name, GbkText("0"));
-            return false;
+            if (v < 0 || v > 15) return {ExitVerdict::Reset, {}, GbkText("0")};
+            return {};
         case Rule::KeyLockTime:
-            if (v < 15 || v > 999) {
-                shell.message(Icon::Error, kErrorCaption, kKeyLockRange);
-                model.setText(name, GbkText("15"));
-            }
-            return false;
+            if (v < 15 || v > 999) return {ExitVerdict::Reset, kKeyLockRange, GbkText("15")};
+            return {};
         case Rule::Tone:
-            return codes::singleValue(text) <= 255.0f ? false : refuse(kToneRange);
-        case Rule::CallPassword:
-            model.setText(name, completedCallPassword(model.text(name)));
-            return false;
+            return codes::singleValue(text.bytes()) <= 255.0f ? ExitVerdict{} : refuse(kToneRange);
+        case Rule::CallPassword: {
+            GbkText completed = completedCallPassword(text);
+            if (completed == text) return {};
+            return {ExitVerdict::Completed, {}, std::move(completed)};
+        }
     }
+    return {};
+}
+
+bool onFieldExit(SettingsModel& model, Shell& shell, std::string_view name,
+                 const std::function<void()>& refocus) {
+    const ExitVerdict verdict = exitVerdict(name, model.text(name));
+    if (verdict.outcome == ExitVerdict::Refused) {
+        if (refocus) refocus();
+        shell.message(Icon::Error, kErrorCaption, verdict.message);
+        return true;
+    }
+    if (!verdict.message.empty()) shell.message(Icon::Error, kErrorCaption, verdict.message);
+    if (verdict.replacement) model.setText(name, *verdict.replacement);
     return false;
 }
 

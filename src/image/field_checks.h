@@ -2,6 +2,7 @@
 // The checks the window runs while the user types into a field and when the user leaves it,
 // and the two operations on the digital call password.
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "settings/typing.h"  // acceptsKey, the typing filter
@@ -11,6 +12,22 @@ namespace tq {
 
 class SettingsModel;
 class Shell;
+
+// What leaving a field with a text leads to, before anything is shown.
+struct ExitVerdict {
+    enum Outcome {
+        Accepted,   // the text stands
+        Completed,  // the text stands, completed to `replacement` (the call password)
+        Refused,    // the focus goes back to the field and `message` is shown
+        Reset,      // the text is replaced by `replacement`, with `message` when not empty
+    };
+    Outcome outcome = Accepted;
+    std::string_view message;
+    std::optional<GbkText> replacement;
+};
+
+// The leave-field check of the setting `name` on `text`; a field without a check accepts.
+ExitVerdict exitVerdict(std::string_view name, const GbkText& text);
 
 // The check when the user leaves the field `name`. Shows its message through the shell (caption
 // "错误信息", error icon), applies any replacement text, and returns true when the input focus

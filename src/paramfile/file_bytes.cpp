@@ -61,7 +61,7 @@ bool isExistingFile(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-FileContents readFileBytes(const std::string& path, std::size_t maxBytes) {
+FileContents readFile(const std::string& path, std::size_t maxBytes) {
     FileContents out;
     // O_NONBLOCK so that opening a pipe does not wait for a writer; the file is checked next.
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -92,6 +92,12 @@ FileContents readFileBytes(const std::string& path, std::size_t maxBytes) {
     }
     if (out.error != ReadError::None) out.bytes.clear();
     return out;
+}
+
+std::optional<std::string> readFileBytes(const std::string& path, std::size_t maxBytes) {
+    FileContents file = readFile(path, maxBytes);
+    if (file.error != ReadError::None) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 bool replaceFile(const std::string& chosen, std::string_view bytes) {

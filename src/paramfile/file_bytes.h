@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and replacing for the parameter files.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,14 @@ struct FileContents {
 // A regular file of at most maxBytes, read whole. Opening never waits (on a pipe, say), and a
 // larger file is refused by its size, before any of it is read; one that grows past the limit
 // while it is read is refused too.
-FileContents readFileBytes(const std::string& path, std::size_t maxBytes);
+FileContents readFile(const std::string& path, std::size_t maxBytes);
+
+// Far beyond any file this program reads whole (parameter files, memory images, channel plans,
+// fleet lists), and little enough to hold at once.
+inline constexpr std::size_t kLargestReadFile = 16 << 20;
+
+// The bytes of readFile, or nullopt when it refused the file or could not read it.
+std::optional<std::string> readFileBytes(const std::string& path, std::size_t maxBytes = kLargestReadFile);
 
 // Writes bytes to a new file beside path and renames it over path, so a crash, a full disk or
 // a kill part-way leaves the old file whole. An existing file keeps its permissions; one that

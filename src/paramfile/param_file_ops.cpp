@@ -13,19 +13,18 @@ namespace {
 // The runtime's own error box carries the application title.
 constexpr std::string_view kRuntimeCaption = "TQ350写频软件";
 
+void sayTooLarge(Shell& shell, const std::string& path, long long size) {
+    shell.message(Icon::Error, kErrorCaption,
+                  "文件" + path + "过大: " + std::to_string(size) + " 字节, 参数文件不能超过 " +
+                      std::to_string(kLargestParamFile) + " 字节");
+}
+
+}  // namespace
+
 FileOutcome cannotWrite(Shell& shell, const std::string& path) {
     shell.message(Icon::Error, kRuntimeCaption, "Unable to write to " + path);
     return FileOutcome::Failed;
 }
-
-FileOutcome tooLarge(Shell& shell, const std::string& path, long long size) {
-    shell.message(Icon::Error, kErrorCaption,
-                  "文件" + path + "过大: " + std::to_string(size) + " 字节, 参数文件不能超过 " +
-                      std::to_string(kLargestParamFile) + " 字节");
-    return FileOutcome::Failed;
-}
-
-}  // namespace
 
 std::string replaceQuestion(const std::string& path) { return "文件[" + path + "]已存在,是否覆盖?"; }
 
@@ -39,8 +38,11 @@ FileOutcome saveParamFile(const SettingsModel& model, Shell& shell) {
         if (shell.message(Icon::Question, kInfoCaption, replaceQuestion(path), Buttons::OkCancel) != Answer::Ok)
             return FileOutcome::Cancelled;
         // Other keys and sections of the old file are kept, so it must be readable.
-        const FileContents old = readFileBytes(path, kLargestParamFile);
-        if (old.error == ReadError::TooLarge) return tooLarge(shell, path, old.size);
+        const FileContents old = readFile(path, kLargestParamFile);
+        if (old.error == ReadError::TooLarge) {
+            sayTooLarge(shell, path, old.size);
+            return FileOutcome::Failed;
+        }
         if (old.error != ReadError::None) return cannotWrite(shell, path);
         doc = IniDocument(old.bytes);
     }
@@ -50,23 +52,26 @@ FileOutcome saveParamFile(const SettingsModel& model, Shell& shell) {
     return FileOutcome::Done;
 }
 
+std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell) {
+    const std::string path = loadPathFor(chosen);
+    if (!isExistingFile(path)) {
+        shell.message(Icon::Error, kErrorCaption, "文件" + path + "不存在!");
+        return std::nullopt;
+    }
+    // An unreadable file would otherwise load as if every key were absent.
+    FileContents file = readFile(path, kLargestParamFile);
+    if (file.error == ReadError::TooLarge) sayTooLarge(shell, path, file.size);
+    else if (file.error != ReadError::None) shell.message(Icon::Error, kErrorCaption, "文件" + path + "无法读取!");
+    if (file.error != ReadError::None) return std::nullopt;
+    return std::move(file.bytes);
+}
+
 FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell) {
     auto chosen = shell.openFile(kIniFilter);
     if (!chosen || chosen->empty()) return FileOutcome::Cancelled;
-    const std::string path = loadPathFor(*chosen);
-
-    if (!isExistingFile(path)) {
-        shell.message(Icon::Error, kErrorCaption, "文件" + path + "不存在!");
-        return FileOutcome::Failed;
-    }
-    // An unreadable file would otherwise load as if every key were absent.
-    const FileContents file = readFileBytes(path, kLargestParamFile);
-    if (file.error == ReadError::TooLarge) return tooLarge(shell, path, file.size);
-    if (file.error != ReadError::None) {
-        shell.message(Icon::Error, kErrorCaption, "文件" + path + "无法读取!");
-        return FileOutcome::Failed;
-    }
-    IniDocument doc(file.bytes);
+    auto bytes = loadFileBytes(*chosen, shell);
+    if (!bytes) return FileOutcome::Failed;
+    IniDocument doc(*bytes);
 
     BulkUpdate bulk(state);
     readParams(model, doc, state.testUnlocked && shell.activePage() == Page::Test);

@@ -2,6 +2,7 @@
 // Saving the settings to a parameter file and loading them from one, as the buttons
 // "&S数据存盘" and "&O文件读取" do.
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "settings/app_state.h"
@@ -18,12 +19,20 @@ enum class FileOutcome { Done, Cancelled, Failed };
 // to read whole without a thought.
 inline constexpr std::size_t kLargestParamFile = 2 << 20;
 
+// The runtime's error box for a file that cannot be written; answers Failed.
+FileOutcome cannotWrite(Shell& shell, const std::string& path);
+
 // The question asked before an existing file is replaced.
 std::string replaceQuestion(const std::string& path);
 
 // Asks for the path, asks before replacing a file, writes every key and says "数据已存盘".
 // The file is replaced as a whole or not at all. Touches no setting.
 FileOutcome saveParamFile(const SettingsModel& model, Shell& shell);
+
+// The bytes of the file a load reads for a chosen name (".ini" added to a name without a dot),
+// or nullopt after the load's own message when the file is missing, cannot be read or is larger
+// than kLargestParamFile.
+std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell);
 
 // Asks for the path and fills the settings from the file under the bulk-update flag; the
 // test-page keys only when the test page is unlocked and shown. No message on success.

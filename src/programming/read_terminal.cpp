@@ -6,6 +6,7 @@
 #include "programming/progress.h"
 #include "programming/record_transfer.h"
 #include "programming/transfer_scope.h"
+#include "settings/settings_model.h"
 
 namespace tq {
 namespace {
@@ -43,6 +44,12 @@ bool readTerminal(TerminalContext& ctx, TerminalMemory* raw) {
     if (ctx.shell.activePage() == Page::Test && ctx.hooks.readEndedOnTestPage)
         ctx.hooks.readEndedOnTestPage();
     return true;
+}
+
+bool readMemory(TerminalContext& ctx, TerminalMemory& memory) {
+    SettingsModel scratch;  // the read's decoding lands here, not in the window
+    TerminalContext reading{scratch, ctx.state, ctx.shell, ctx.link, ctx.port, ctx.clock, {}};
+    return readTerminal(reading, &memory);
 }
 
 }  // namespace tq

@@ -11,4 +11,9 @@ namespace tq {
 // the settings and the sectors before it are shown. raw, when given, receives each sector read.
 [[nodiscard]] bool readTerminal(TerminalContext& ctx, TerminalMemory* raw = nullptr);
 
+// All eight sectors as they are, read as the read button reads them (same commands, notice and
+// messages) but into memory only: ctx.model is left as it is and no hook runs. False when the
+// read failed (its message shown).
+[[nodiscard]] bool readMemory(TerminalContext& ctx, TerminalMemory& memory);
+
 }  // namespace tq

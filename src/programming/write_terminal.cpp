@@ -1,10 +1,10 @@
 #include "programming/write_terminal.h"
 
-#include "image/sector0_codec.h"
 #include "link/handshake.h"
 #include "link/sector_commands.h"
 #include "programming/progress.h"
 #include "programming/record_transfer.h"
+#include "programming/terminal_view.h"
 #include "programming/transfer_scope.h"
 
 namespace tq {
@@ -31,14 +31,8 @@ bool writeTerminal(TerminalContext& ctx, SentSectors* sent) {
     if (ctx.hooks.sector0BeforeWrite) ctx.hooks.sector0BeforeWrite(sector0);
     {
         BulkUpdate bulk(ctx.state);
-        // The bits no setting covers go back as this terminal has them, not as the last read
-        // (of this or another terminal, or none at all) delivered them.
-        StatusCopy status;
-        status.takeFrom(sector0);
-        EncodeOptions options;
-        options.calibration = ctx.state.testUnlocked && ctx.shell.activePage() == Page::Test;
-        options.now = ctx.clock();
-        encodeSector0(ctx.model, sector0, status, options);
+        const bool calibration = ctx.state.testUnlocked && ctx.shell.activePage() == Page::Test;
+        encodeForWrite(ctx.model, sector0, calibration, ctx.clock());
     }
     if (sent) sent->add(0, sector0);
     if (!WriteSector(ctx.link, 0, sector0)) return failed(ctx.shell, scope);

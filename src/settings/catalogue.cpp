@@ -1,6 +1,8 @@
 // The catalogue table: every setting of the main window, page by page and group by group.
 #include "settings/catalogue.h"
 
+#include <unordered_map>
+
 #include "settings/catalogue_rows.h"
 
 namespace tq {
@@ -292,6 +294,16 @@ const std::vector<SettingDef>& catalogue() {
         return out;
     }();
     return all;
+}
+
+const SettingDef* catalogueEntry(std::string_view name) {
+    static const auto byName = [] {
+        std::unordered_map<std::string_view, const SettingDef*> m;
+        for (const SettingDef& d : catalogue()) m.emplace(d.name, &d);
+        return m;
+    }();
+    auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
 }
 
 }  // namespace tq

@@ -11,6 +11,9 @@ namespace tq {
 // All settings, in catalogue order. Built once.
 const std::vector<SettingDef>& catalogue();
 
+// The entry of one setting by its name; nullptr when the catalogue holds none.
+const SettingDef* catalogueEntry(std::string_view name);
+
 // The shared item lists.
 const std::vector<std::string>& subAudioItems();     // 222 items
 const std::vector<std::string>& keyFunctionItems();  // 20 items

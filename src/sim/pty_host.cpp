@@ -27,8 +27,16 @@ void closeFd(int& fd) {
 
 }  // namespace
 
-PtyHost::PtyHost(Terminal terminal, HostOptions options)
-    : terminal_(std::move(terminal)), options_(options) {
+PtyHost::PtyHost(Terminal terminal, HostOptions options) : lineup_(std::move(terminal)), options_(options) {
+    start();
+}
+
+PtyHost::PtyHost(std::vector<Terminal> terminals, LineupTimes times, HostOptions options)
+    : lineup_(std::move(terminals), times), options_(options) {
+    start();
+}
+
+void PtyHost::start() {
     if (options_.baud > 0) byteTime_ = std::chrono::nanoseconds(10'000'000'000LL / options_.baud);
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     char name[128] = {};
@@ -108,12 +116,12 @@ bool PtyHost::hungUp() const {
     return hungUp_;
 }
 
-// Milliseconds until the terminal's stream is due (-1: no stream, wait for input alone).
+// Milliseconds until the connected terminal's stream is due (-1: no stream, wait for input alone).
 int PtyHost::untilStreamDue() {
     std::optional<std::chrono::milliseconds> period;
     {
         std::lock_guard lock(mutex_);
-        period = terminal_.streamPeriod();
+        if (Terminal* t = lineup_.connected(Clock::now())) period = t->streamPeriod();
     }
     if (!period) {
         streamDue_.reset();
@@ -129,9 +137,11 @@ bool PtyHost::sendStream() {
     std::optional<std::chrono::milliseconds> period;
     {
         std::lock_guard lock(mutex_);
-        terminal_.tick();
-        out = terminal_.takeOutput();
-        period = terminal_.streamPeriod();
+        if (Terminal* t = lineup_.connected(Clock::now())) {
+            t->tick();
+            out = t->takeOutput();
+            period = t->streamPeriod();
+        }
     }
     // Keeps the rate; after a stall it starts again from now rather than catching up.
     const auto now = Clock::now();
@@ -174,8 +184,13 @@ void PtyHost::serve() {
         std::vector<Emit> out;
         {
             std::lock_guard lock(mutex_);
-            terminal_.receive(bytes);
-            out = terminal_.takeOutput();
+            // Bytes sent while no terminal is connected reach nobody.
+            const auto now = Clock::now();
+            if (Terminal* t = lineup_.connected(now)) {
+                t->receive(bytes);
+                out = t->takeOutput();
+                lineup_.received(now);
+            }
         }
         for (const Emit& e : out)
             if (!send(e)) return;

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "sim/lineup.h"
 #include "sim/terminal.h"
 
 namespace tq::sim {
@@ -31,17 +32,26 @@ class PtyHost {
 public:
     // Throws std::runtime_error when no pseudo-terminal can be made.
     explicit PtyHost(Terminal terminal = Terminal{}, HostOptions options = {});
+    // Several terminals connected one after another (see Lineup).
+    PtyHost(std::vector<Terminal> terminals, LineupTimes times, HostOptions options = {});
     ~PtyHost();
     PtyHost(const PtyHost&) = delete;
     PtyHost& operator=(const PtyHost&) = delete;
 
     const std::string& path() const { return path_; }
 
-    // Runs f on the terminal while the host is not touching it.
+    // Runs f on the terminal (of a lineup: the one on the line, or the last that was) while
+    // the host is not touching it.
     template <class F>
     decltype(auto) withTerminal(F&& f) {
         std::lock_guard lock(mutex_);
-        return f(terminal_);
+        return f(lineup_.current());
+    }
+    // Runs f on every terminal of the lineup.
+    template <class F>
+    decltype(auto) withTerminals(F&& f) {
+        std::lock_guard lock(mutex_);
+        return f(lineup_.terminals());
     }
 
     // Every byte received so far, in order.
@@ -53,6 +63,7 @@ public:
     bool hungUp() const;
 
 private:
+    void start();
     void serve();
     int untilStreamDue();
     bool sendStream();  // false when stopping
@@ -62,7 +73,7 @@ private:
     void hangUp(bool bytesSent);
     void closeAll();
 
-    Terminal terminal_;
+    Lineup lineup_;
     HostOptions options_;
     std::chrono::nanoseconds byteTime_{0};
     std::chrono::steady_clock::time_point rxClock_, txClock_;

@@ -1,17 +1,17 @@
 // `tq350 sim`: a simulated terminal on a pseudo-terminal, served until interrupted.
-#include <signal.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "shell/stop_signals.h"
 #include "sim/pty_host.h"
 #include "sim/received_files.h"
 #include "sim/sim_command.h"
@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: tq350 sim [--demo] [--image FILE] [--save FILE] [--version TEXT] [--baud N]\n"
     "                 [--fault CMD:KIND[=ARG][@TIMES]]... [--transcript FILE] [--received DIR]\n"
-    "                 [--ber-every MS] [--link PATH]\n"
+    "                 [--ber-every MS] [--link PATH] [--terminals N [--stay MS] [--gap MS]]\n"
     "  Prints the pseudo-terminal's path, then serves until interrupted (Ctrl-C).\n"
     "  --demo             a memory like a terminal in daily use (channels, phone book,\n"
     "                     messages, call records) and a version line that says so\n"
@@ -47,13 +47,30 @@ constexpr const char* kUsage =
     "  --ber-every MS     period of the bit-error reports after \"BER1\" (default 200)\n"
     "  --link PATH        also reachable as PATH, a link to the pseudo-terminal made while it\n"
     "                     runs, as a USB adapter has its /dev/serial/by-id name\n"
+    "  --terminals N      N terminals one after another, as at a bench: each leaves\n"
+    "                     the line --stay MS after its first sector write (default\n"
+    "                     1000), the next comes --gap MS later (default 300); their\n"
+    "                     version lines end in #1, #2, ...\n"
     "  Point a port at it: TQ350_COM3=<path> tq350\n";
 
 struct Options {
     std::optional<std::string> image, save, transcript, received;
     sim::Terminal terminal;
     sim::HostOptions host;
+    int terminals = 1;
+    sim::LineupTimes times;
 };
+
+// A whole number of at least `least`, or nullopt after saying what is wrong.
+std::optional<int> number(const std::string& option, const std::string& v, int least) {
+    int n = 0;
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (ec != std::errc() || end != v.data() + v.size() || n < least) {
+        std::fprintf(stderr, "tq350 sim: %s takes a number from %d: %s\n", option.c_str(), least, v.c_str());
+        return std::nullopt;
+    }
+    return n;
+}
 
 // nullopt (after saying why) when the arguments are wrong.
 std::optional<Options> parse(const std::vector<std::string>& args, sim::Terminal start) {
@@ -79,20 +96,14 @@ std::optional<Options> parse(const std::vector<std::string>& args, sim::Terminal
             o.host.link = v;
         } else if (a == "--version") {
             o.terminal.version = v;
-        } else if (a == "--baud") {
-            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.host.baud);
-            if (ec != std::errc() || end != v.data() + v.size() || o.host.baud < 0) {
-                std::fprintf(stderr, "tq350 sim: not a baud rate: %s\n", v.c_str());
-                return std::nullopt;
-            }
-        } else if (a == "--ber-every") {
-            int ms = 0;
-            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), ms);
-            if (ec != std::errc() || end != v.data() + v.size() || ms <= 0) {
-                std::fprintf(stderr, "tq350 sim: not a period in milliseconds: %s\n", v.c_str());
-                return std::nullopt;
-            }
-            o.terminal.berEvery = std::chrono::milliseconds(ms);
+        } else if (a == "--baud" || a == "--ber-every" || a == "--terminals" || a == "--stay" || a == "--gap") {
+            auto n = number(a, v, a == "--terminals" || a == "--ber-every" ? 1 : 0);
+            if (!n) return std::nullopt;
+            if (a == "--baud") o.host.baud = *n;
+            if (a == "--ber-every") o.terminal.berEvery = std::chrono::milliseconds(*n);
+            if (a == "--terminals") o.terminals = *n;
+            if (a == "--stay") o.times.stay = std::chrono::milliseconds(*n);
+            if (a == "--gap") o.times.gap = std::chrono::milliseconds(*n);
         } else if (a == "--fault") {
             auto fault = sim::parseFault(v);
             if (!fault) {
@@ -108,29 +119,15 @@ std::optional<Options> parse(const std::vector<std::string>& args, sim::Terminal
     return o;
 }
 
-// Blocks SIGINT and SIGTERM for this thread and the host's, restoring the mask on exit, so
-// that the main thread can wait for them.
-class StopSignals {
-public:
-    StopSignals() {
-        sigemptyset(&set_);
-        sigaddset(&set_, SIGINT);
-        sigaddset(&set_, SIGTERM);
-        pthread_sigmask(SIG_BLOCK, &set_, &old_);
+std::unique_ptr<sim::PtyHost> makeHost(Options& o) {
+    if (o.terminals == 1) return std::make_unique<sim::PtyHost>(std::move(o.terminal), o.host);
+    std::vector<sim::Terminal> lineup;
+    for (int k = 1; k <= o.terminals; ++k) {
+        lineup.push_back(o.terminal);
+        lineup.back().version += " #" + std::to_string(k);
     }
-    ~StopSignals() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
-
-    // True when a stop signal came within the time.
-    bool wait(long ms) {
-        timespec t{ms / 1000, (ms % 1000) * 1'000'000};
-        return sigtimedwait(&set_, nullptr, &t) > 0;
-    }
-
-private:
-    sigset_t set_, old_;
-};
+    return std::make_unique<sim::PtyHost>(std::move(lineup), o.times, o.host);
+}
 
 // Tells of each transfer once it is over (complete, broken, or followed by another), and keeps
 // the complete ones in the folder when one was given.
@@ -141,12 +138,16 @@ public:
     // False when a file could not be written.
     bool report(sim::PtyHost& host, bool all) {
         std::vector<sim::Received> over;
-        host.withTerminal([&](sim::Terminal& t) {
-            for (std::size_t i = done_; i < t.received.size(); ++i) {
-                const sim::Received& r = t.received[i];
-                if (!all && !r.complete && r.fault.empty() && i + 1 == t.received.size()) break;
-                over.push_back(r);
-                done_ = i + 1;
+        host.withTerminals([&](std::vector<sim::Terminal>& terminals) {
+            done_.resize(terminals.size());
+            for (std::size_t k = 0; k < terminals.size(); ++k) {
+                const std::vector<sim::Received>& received = terminals[k].received;
+                for (std::size_t i = done_[k]; i < received.size(); ++i) {
+                    const sim::Received& r = received[i];
+                    if (!all && !r.complete && r.fault.empty() && i + 1 == received.size()) break;
+                    over.push_back(r);
+                    done_[k] = i + 1;
+                }
             }
         });
         bool ok = true;
@@ -177,7 +178,7 @@ private:
     }
 
     std::optional<std::string> folder_;
-    std::size_t done_ = 0;
+    std::vector<std::size_t> done_;  // reported so far, a count per terminal
     int count_ = 0;
 };
 
@@ -207,21 +208,21 @@ int serveSimulator(const std::vector<std::string>& args, sim::Terminal start) {
 
     StopSignals signals;
     try {
-        sim::PtyHost host(std::move(options->terminal), options->host);
+        auto host = makeHost(*options);
         ReceiptReporter receipts(options->received);
-        std::printf("%s\n", host.path().c_str());
+        std::printf("%s\n", host->path().c_str());
         std::fflush(stdout);
         int code = 0;
         while (!signals.wait(200)) {
-            if (!receipts.report(host, false)) code = 1;
-            if (host.hungUp()) {
+            if (!receipts.report(*host, false)) code = 1;
+            if (host->hungUp()) {
                 std::fprintf(stderr, "tq350 sim: line hung up (disconnect fault)\n");
                 break;
             }
         }
-        if (!receipts.report(host, true)) code = 1;
+        if (!receipts.report(*host, true)) code = 1;
         if (options->save) {
-            host.withTerminal([&](sim::Terminal& t) {
+            host->withTerminal([&](sim::Terminal& t) {
                 if (!t.memory.save(*options->save, error)) {
                     std::fprintf(stderr, "tq350 sim: %s\n", error.c_str());
                     code = 1;
@@ -229,7 +230,7 @@ int serveSimulator(const std::vector<std::string>& args, sim::Terminal start) {
             });
         }
         if (options->transcript) {
-            auto bytes = host.transcript();
+            auto bytes = host->transcript();
             std::ofstream out(*options->transcript, std::ios::binary | std::ios::trunc);
             out.write(reinterpret_cast<const char*>(bytes.data()),
                       static_cast<std::streamsize>(bytes.size()));

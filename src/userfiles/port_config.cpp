@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view kSection = "ports";
 
 // The configuration is a few lines; anything as large as a parameter file may be is not it.
-FileContents readConfigFile() { return readFileBytes(portConfigPath(), kLargestParamFile); }
+FileContents readConfigFile() { return readFile(portConfigPath(), kLargestParamFile); }
 
 IniDocument readConfig() { return IniDocument(readConfigFile().bytes); }
 

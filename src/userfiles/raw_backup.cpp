@@ -1,6 +1,5 @@
 #include "userfiles/raw_backup.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -54,32 +53,6 @@ std::optional<std::string> keepMemoryBackup(const TerminalMemory& memory) {
 
 std::optional<std::string> keepSector0Backup(const ParamImage& sector0) {
     return keep(sector0, "sector0", imageBytes(sector0));
-}
-
-std::optional<BackupImage> loadBackupImage(const std::string& path, std::string& error) {
-    // No image is larger than the whole memory; a larger file is refused by its size.
-    const FileContents file = readFileBytes(path, sizeof(TerminalMemory));
-    if (file.error == ReadError::NotAFile) {
-        error = "cannot read " + path + ": not a file";
-        return std::nullopt;
-    }
-    if (file.error != ReadError::None && file.error != ReadError::TooLarge) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
-    const long long size = file.error == ReadError::TooLarge ? file.size : static_cast<long long>(file.bytes.size());
-    BackupImage image;
-    if (size == sizeof(TerminalMemory)) {
-        image.sectors = {0, 1, 2, 3, 4, 5, 6, 7};
-    } else if (size == kSectorSize) {
-        image.sectors = {0};
-    } else {
-        error = path + " holds " + std::to_string(size) + " bytes: a backup image holds 32768 (all eight "
-                "sectors) or 4096 (sector 0)";
-        return std::nullopt;
-    }
-    std::copy(file.bytes.begin(), file.bytes.end(), reinterpret_cast<char*>(image.memory.data()));
-    return image;
 }
 
 void keepBackupsOfWrites(TerminalHooks& hooks) {

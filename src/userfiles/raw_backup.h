@@ -6,10 +6,10 @@
 //   20261212-184610-13005678-sector0.img  sector 0 as a write found it, 4 KiB
 //
 // (local date and time, the terminal's user number). A backup that cannot be kept never
-// fails or changes the job: it is said on stderr, and the job goes on.
+// fails or changes the job: it is said on stderr, and the job goes on. They are read back by
+// loadMemoryImage (programming/memory_image.h).
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "image/param_image.h"
 #include "programming/terminal_context.h"
@@ -22,14 +22,6 @@ std::string backupFolder();
 // The path kept, or nullopt after saying why on stderr.
 std::optional<std::string> keepMemoryBackup(const TerminalMemory& memory);
 std::optional<std::string> keepSector0Backup(const ParamImage& sector0);
-
-// A backup image read back: all eight sectors (32 KiB) or sector 0 alone (4 KiB).
-struct BackupImage {
-    TerminalMemory memory{};
-    std::vector<int> sectors;  // the sectors the file holds
-};
-// nullopt with the reason when the file cannot be read or has another size.
-std::optional<BackupImage> loadBackupImage(const std::string& path, std::string& error);
 
 // Sets the hook that keeps sector 0 before a write changes it.
 void keepBackupsOfWrites(TerminalHooks& hooks);

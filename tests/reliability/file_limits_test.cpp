@@ -74,7 +74,7 @@ TEST_F(ImageLimits, RestoreRefusesWhatIsNoBackupImageBeforeOpeningThePort) {
         {dir + "/folder.img", "tq350: cannot read " + dir + "/folder.img: not a file\n"},
         {dir + "/pipe.img", "tq350: cannot read " + dir + "/pipe.img: not a file\n"},
         {dir + "/big.img", "tq350: " + dir +
-                               "/big.img holds 4294967296 bytes: a backup image holds 32768 (all eight sectors) or "
+                               "/big.img holds 4294967296 bytes: a memory image holds 32768 (all eight sectors) or "
                                "4096 (sector 0)\n"},
     };
     for (const auto& [path, message] : cases) {

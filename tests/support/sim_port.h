@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "link/port_names.h"
 #include "sim/pty_host.h"
@@ -15,6 +16,10 @@ inline constexpr std::string_view kPort = "COM5";
 struct SimPort {
     explicit SimPort(sim::Terminal terminal = sim::Terminal{}, sim::HostOptions options = {})
         : host(std::move(terminal), options) {
+        setPortOverride(kPort, host.path());
+    }
+    // Several terminals, connected one after another.
+    SimPort(std::vector<sim::Terminal> lineup, sim::LineupTimes times) : host(std::move(lineup), times) {
         setPortOverride(kPort, host.path());
     }
     ~SimPort() { setPortOverride(kPort, ""); }

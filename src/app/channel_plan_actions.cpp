@@ -1,0 +1,43 @@
+#include "app/channel_plan_actions.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+#include "app/app_session.h"
+#include "app/qt_text.h"
+#include "programming/channel_plan_ops.h"
+
+namespace tq::app {
+namespace {
+
+constexpr const char* kChannelPages[] = {"TS_CH16", "TS_CH32"};
+
+}  // namespace
+
+QMenu* channelPlanMenu(AppSession& s, QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    QAction* out = menu->addAction(qs("导出信道表(CSV)..."));
+    out->setObjectName("ChannelPlanExport");
+    QObject::connect(out, &QAction::triggered, menu, [&s] { (void)exportChannelPlanFile(s.model(), s.shell()); });
+    QAction* in = menu->addAction(qs("导入信道表(CSV)..."));
+    in->setObjectName("ChannelPlanImport");
+    // The outcome has been shown by the job itself.
+    QObject::connect(in, &QAction::triggered, menu, [&s] { (void)importChannelPlanFile(s.model(), s.shell()); });
+    return menu;
+}
+
+void wireChannelPlanActions(AppSession& s) {
+    for (const char* name : kChannelPages) {
+        auto* page = s.window().findChild<QWidget*>(name);
+        if (!page) continue;
+        page->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(page, &QWidget::customContextMenuRequested, page, [&s, page](const QPoint& at) {
+            QMenu* menu = channelPlanMenu(s, page);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(page->mapToGlobal(at));
+        });
+    }
+}
+
+}  // namespace tq::app

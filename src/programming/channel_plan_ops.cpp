@@ -1,0 +1,45 @@
+#include "programming/channel_plan_ops.h"
+
+#include "paramfile/file_bytes.h"
+#include "programming/channel_plan.h"
+#include "settings/settings_model.h"
+#include "shell/shell.h"
+
+namespace tq {
+namespace {
+
+constexpr std::size_t kListedCells = 20;
+
+}  // namespace
+
+FileOutcome exportChannelPlanFile(const SettingsModel& model, Shell& shell) {
+    auto path = shell.saveFile(kCsvFilter);
+    if (!path || path->empty()) return FileOutcome::Cancelled;
+    if (path->find('.') == std::string::npos) *path += ".csv";
+    if (!replaceFile(*path, exportChannelPlan(model))) return cannotWrite(shell, *path);
+    shell.message(Icon::Information, kInfoCaption, "数据已存盘");
+    return FileOutcome::Done;
+}
+
+FileOutcome importChannelPlanFile(SettingsModel& model, Shell& shell) {
+    auto path = shell.openFile(kCsvFilter);
+    if (!path || path->empty()) return FileOutcome::Cancelled;
+    const auto csv = readFileBytes(*path);
+    if (!csv) {
+        shell.message(Icon::Error, kErrorCaption, "文件" + *path + "不存在!");
+        return FileOutcome::Failed;
+    }
+    const ChannelPlan plan = readChannelPlan(*csv);
+    if (!plan.refused.empty()) {
+        std::string text = *path + ":";
+        for (std::size_t i = 0; i < plan.refused.size() && i < kListedCells; ++i) text += "\n" + describe(plan.refused[i]);
+        if (plan.refused.size() > kListedCells)
+            text += "\n... " + std::to_string(plan.refused.size() - kListedCells) + " more";
+        shell.message(Icon::Error, kErrorCaption, text);
+        return FileOutcome::Failed;
+    }
+    for (const Assignment& a : plan.settings) assign(model, a);
+    return FileOutcome::Done;
+}
+
+}  // namespace tq
