@@ -1,22 +1,32 @@
 #include "sim/sector_memory.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace tq::sim {
 
 bool SectorMemory::load(const std::string& path, std::string& error) {
+    // Only a file: a device such as /dev/zero would never end, a pipe would wait for a writer.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "cannot open " + path + ": not a file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot open " + path;
         return false;
     }
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One byte more than an image, to tell a larger file without reading all of it.
+    std::vector<char> bytes(kImageBytes + 1);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (bytes.size() != kImageBytes) {
-        error = path + " holds " + std::to_string(bytes.size()) + " bytes, not " +
-                std::to_string(kImageBytes);
+        error = path + " holds " + (bytes.size() > kImageBytes ? "more than " + std::to_string(kImageBytes)
+                                                                 : std::to_string(bytes.size())) +
+                " bytes, not " + std::to_string(kImageBytes);
         return false;
     }
     for (int s = 0; s < kSectorCount; ++s)

@@ -31,6 +31,12 @@ TEST(SectorMemory, ImageFileRoundTripAndWrongSizeRefused) {
     EXPECT_NE(error.find("32767"), std::string::npos);
     EXPECT_EQ(fresh.sectors[0][0], 0xFF);  // untouched
     EXPECT_FALSE(fresh.load((dir / "missing.bin").string(), error));
+    // Files that are no image end at once: a device without end, one byte too many.
+    EXPECT_FALSE(fresh.load("/dev/zero", error));
+    EXPECT_EQ(error, "cannot open /dev/zero: not a file");
+    std::filesystem::resize_file(image, kImageBytes + 1);
+    EXPECT_FALSE(fresh.load(image, error));
+    EXPECT_NE(error.find("more than 32768"), std::string::npos) << error;
     EXPECT_FALSE(m.save((dir / "no/such/dir.bin").string(), error));
 
     std::filesystem::remove_all(dir);
