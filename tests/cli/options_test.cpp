@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "cli/cli.h"
 #include "cli_run.h"
 #include "link/port_names.h"
@@ -66,16 +69,44 @@ namespace {
 
 struct ArgumentCheck : TempDirTest {};
 
+std::vector<std::string> listing(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // The check alone decides as the commands do, and does nothing: no file, no trace, no override.
 TEST_F(ArgumentCheck, AgreesWithTheCommandsAndTouchesNothing) {
-    const std::string none = dir + "/no-such-tty";
-    const std::vector<std::pair<std::vector<std::string>, bool>> cases = {  // arguments, usage error
+    const std::string none = dir + "/no-such-tty", a = dir + "/a.ini", b = dir + "/b.ini";
+    std::ofstream(a) << "[TQ350]\r\nTA=60\r\n";
+    std::ofstream(b) << "[TQ350]\r\nTA=61\r\n";
+    struct Case {
+        std::vector<std::string> args;
+        bool wrong;           // a usage error
+        bool run = true;      // also run it (a fleet would wait for its terminals)
+    };
+    const std::vector<Case> cases = {
         {{"read"}, true},
         {{"read", "-o"}, true},
         {{"read", "-o", dir + "/r.ini", "--com", none}, false},
         {{"write"}, true},
         {{"write", "a.ini", "b.ini"}, true},
-        {{"write", dir + "/w.ini", "--verify", "--com", none}, false},
+        {{"write", a, "--set", "TA"}, true},
+        {{"write", a, "--set", "TA=abc"}, true},
+        {{"write", a, "--dry-run", "--verify"}, true},
+        {{"write", a, "--set", "TA=30", "--verify", "--com", none}, false},
+        {{"write", a, "--dry-run", "--com", none}, false},
+        {{"diff", a}, true},
+        {{"diff", a, "-x"}, true},
+        {{"diff", a, b}, false},
+        {{"fleet", a}, true},
+        {{"fleet", a, "list.csv", "--poll", "x"}, true},
+        {{"fleet", a, "list.csv", "--poll", "50", "--verify", "--com", none}, false, false},
+        {{"channels", "import", "plan.csv"}, true},
+        {{"channels", "export", a, "--yes"}, true},
+        {{"channels", "import", dir + "/plan.csv", a}, false},
+        {{"channels", "export", a, "-o", dir + "/plan.csv"}, false},
         {{"sms", "--to", "12"}, true},
         {{"sms", "--to", "12x", "hi"}, true},
         {{"sms", "--to", "123", "hi", "--com", none}, false},
@@ -84,7 +115,9 @@ TEST_F(ArgumentCheck, AgreesWithTheCommandsAndTouchesNothing) {
         {{"dsp"}, true},
         {{"dsp", dir + "/DSP.bin", "--com", none}, false},
         {{"picture", "big", "f.bmp"}, true},
-        {{"picture", "boot", dir + "/a.bmp", "--com", none}, false},
+        {{"picture", "--fit", "--crop", "boot", "f.bmp"}, true},
+        {{"picture", "--fit", "boot", "f.bmp"}, true},  // no conversion in this build
+        {{"picture", "boot", dir + "/p.bmp", "--com", none}, false},
         {{"font", "--com"}, true},
         {{"font", dir + "/HZK.bin", "--com", none}, false},
         {{"test"}, true},
@@ -109,12 +142,17 @@ TEST_F(ArgumentCheck, AgreesWithTheCommandsAndTouchesNothing) {
         {{"--port", "COM7=/dev/x", "--trace", dir + "/t.txt", "help"}, false},
         {{"--version"}, false},
     };
+    const auto before = listing(dir);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    for (const auto& [args, wrong] : cases) EXPECT_EQ(cli::checkArguments(args), wrong ? 2 : 0) << args[0];
-    EXPECT_TRUE(std::filesystem::is_empty(dir));
+    for (const Case& c : cases) EXPECT_EQ(cli::checkArguments(c.args), c.wrong ? 2 : 0) << c.args[0];
+    EXPECT_EQ(listing(dir), before);
     EXPECT_EQ(portDevice("COM7"), "/dev/ttyS6");
-    for (const auto& [args, wrong] : cases) EXPECT_EQ(cli::run(args) == 2, wrong) << args[0];
+    for (const Case& c : cases) {
+        if (c.run) {
+            EXPECT_EQ(cli::run(c.args) == 2, c.wrong) << c.args[0] << " " << c.args.back();
+        }
+    }
     testing::internal::GetCapturedStdout();
     testing::internal::GetCapturedStderr();
     clearPortOverrides();
