@@ -12,6 +12,7 @@
 #include "programming/read_terminal.h"
 #include "programming/restore_sectors.h"
 #include "programming/verify_sectors.h"
+#include "programming/write_preview.h"
 #include "programming/write_terminal.h"
 #include "support/job_bench.h"
 #include "support/scratch_files.h"
@@ -63,6 +64,7 @@ Texts plus(Texts a, const Texts& b) {
 }
 
 const std::vector<Operation>& operations() {
+    // New operations go at the end: the seeds choose theirs by its place.
     static const std::vector<Operation> ops = {
         {"read", false, [](TerminalContext& ctx, fuzz::FuzzInput&) { return readTerminal(ctx); },
          plus(kHandshake, {"错误信息: 读取数据失败"})},
@@ -135,6 +137,12 @@ const std::vector<Operation>& operations() {
          {"错误信息: 终端未能接通", "错误信息: 终端无回应", "错误信息: 被叫号错误", "提示信息: 短信已发送"}},
         {"call", false, [](TerminalContext& ctx, fuzz::FuzzInput&) { return sendOutgoing(ctx, Outgoing::Call); },
          {"错误信息: 终端未能接通", "错误信息: 终端无回应", "提示信息: 呼叫完成"}},
+        {"dry run", false,
+         [](TerminalContext& ctx, fuzz::FuzzInput&) {
+             std::vector<SettingDifference> changes;
+             return previewWrite(ctx, changes);
+         },
+         plus(kHandshake, {"错误信息: 读取数据失败"})},
     };
     return ops;
 }

@@ -18,6 +18,7 @@
 #include "messaging/call_test.h"
 #include "messaging/short_message.h"
 #include "programming/read_terminal.h"
+#include "programming/write_preview.h"
 #include "programming/write_terminal.h"
 #include "shell/recording_shell.h"
 #include "sim/pty_host.h"
@@ -219,6 +220,15 @@ std::vector<Row> rows() {
          [](Bench& b) {
              auto ctx = b.context();
              return boxes(readTerminal(ctx), b.shell);
+         },
+         success(), failure({error + "读取数据失败"}), {}},
+
+        // What a write would change: the terminal read whole, nothing written.
+        {"WriteDryRun", "FL_E5", "R24C00001000", 2048, "FL_E5", "FL_E5\r", 0, kByteEdge, false, Millis(2500), nullptr,
+         [](Bench& b) {
+             auto ctx = b.context();
+             std::vector<SettingDifference> changes;
+             return boxes(previewWrite(ctx, changes), b.shell);
          },
          success(), failure({error + "读取数据失败"}), {}},
 
