@@ -48,9 +48,13 @@ TEST(BitErrorReports, ATickShowsEveryReportWaitingInOrderAndTheCounterWraps) {
     t.observe();
     t.enter();
     t.state.berReportsShown = 254;
+    const std::size_t before = t.host.bytesSent();
     t.model.setChecked("CB_BER", true);
     EXPECT_TRUE(t.shell.timers[3]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    // Four reports of 2 + 5 bytes, waited for rather than timed: a busy machine may be slow.
+    for (int i = 0; i < 200 && t.host.bytesSent() < before + 4 * 7; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
     auto ctx = t.context();
     const std::vector<std::string> shown = showBitErrorReports(ctx);
     ASSERT_GE(shown.size(), 4u);
@@ -59,8 +63,11 @@ TEST(BitErrorReports, ATickShowsEveryReportWaitingInOrderAndTheCounterWraps) {
     EXPECT_EQ(shown[2], "12.5% 0");
     EXPECT_EQ(toUtf8(t.model.text("E_BER")), shown.back());
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    const std::vector<std::string> next = showBitErrorReports(ctx);
+    std::vector<std::string> next;
+    for (int i = 0; i < 200 && next.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        next = showBitErrorReports(ctx);
+    }
     ASSERT_FALSE(next.empty());
     EXPECT_EQ(next[0], bitErrorText(123 + static_cast<int>(shown.size()), static_cast<int>(shown.size()) - 2));
 
