@@ -17,8 +17,8 @@ DemoTerminal::DemoTerminal() : host_(cli::demoTerminal()) { setPortOverride(kDem
 DemoTerminal::~DemoTerminal() { setPortOverride(kDemoPort, ""); }
 
 void DemoTerminal::mark(MainWindow& window) const {
-    window.setWindowTitle(window.windowTitle() + qs(" - 演示: COM3 为模拟终端"));
-    window.setStatus(1, qs("COM3: 模拟终端 (演示)"));
+    window.setWindowTitle(window.windowTitle() + ui(" - 演示: COM3 为模拟终端"));
+    window.setStatus(1, ui("COM3: 模拟终端 (演示)"));
 }
 
 }  // namespace tq::app

@@ -9,7 +9,7 @@
 namespace tq::app {
 
 QHBoxLayout* closingButtonRow(QDialog* dialog, const char* name, const char* caption) {
-    auto* button = new QPushButton(qs(caption), dialog);
+    auto* button = new QPushButton(ui(caption), dialog);
     button->setObjectName(name);
     button->setDefault(true);
     QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-
 #include "app/app_session.h"
 #include "app/demo_mode.h"
 #include "app/exit_when_shown.h"
@@ -31,8 +30,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const bool screenshots = !args.empty() && args[0] == "--screenshot";
     const bool demo = !screenshots && takeDemoOption(args);
-    if (!screenshots)
-        if (auto code = tq::cli::run(args)) return *code;
+    if (screenshots) (void)tq::cli::chooseLanguage(nullptr, true);  // TQ350_LANG or the window's choice
+    else if (auto code = tq::cli::run(args)) return *code;
 
     tq::app::GuardedApplication app(argc, argv);
     tq::app::setApplicationTitle();

@@ -15,19 +15,19 @@ PasswdForm::PasswdForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("TPasswdForm");
-    setWindowTitle(qs("密码输入"));
+    setWindowTitle(ui("密码输入"));
 
-    auto* label = new QLabel(qs("请输入密码:"), this);
+    auto* label = new QLabel(ui("请输入密码:"), this);
     label->setObjectName("Label1");
     edit_ = new QLineEdit(this);
     edit_->setObjectName("Epwd");
     edit_->setEchoMode(QLineEdit::Password);
     // The style's own mask is a bullet; this dialog masks with '*'.
     edit_->setStyleSheet("lineedit-password-character: 42");
-    auto* ok = new QPushButton(qs("确定"), this);
+    auto* ok = new QPushButton(ui("确定"), this);
     ok->setObjectName("Button1");
     ok->setDefault(true);
-    auto* cancel = new QPushButton(qs("取消"), this);
+    auto* cancel = new QPushButton(ui("取消"), this);
     cancel->setObjectName("Button2");
     cancel->setAutoDefault(false);
 

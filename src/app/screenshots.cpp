@@ -10,6 +10,7 @@
 #include "app/demo_mode.h"
 #include "app/help_form.h"
 #include "app/passwd_form.h"
+#include "app/qt_text.h"
 #include "app/version_form.h"
 #include "programming/read_terminal.h"
 
@@ -79,7 +80,7 @@ int writeScreenshots(const QString& dir) {
     help.close();
 
     WriteDataForm& notice = session.notice();
-    notice.setCaption(QString::fromUtf8("文件下载进度"));
+    notice.setCaption(ui("文件下载进度"));
     notice.setProgress(40);
     notice.showNotice();
     shoot.take(notice, "dialog_progress");
