@@ -54,7 +54,9 @@ Answer QtShell::message(Icon icon, std::string_view caption, std::string_view te
     return box.clickedButton() == ok ? Answer::Ok : Answer::Cancel;
 }
 
-void QtShell::setStatus(int panel, std::string_view text) { window_.setStatus(panel, ui(text)); }
+void QtShell::setStatus(int panel, std::string_view text) {
+    window_.setStatus(panel, panel == kVersionPanel ? qs(text) : ui(text));
+}
 
 void QtShell::progressCaption(std::string_view text) { notice_.setCaption(ui(text)); }
 void QtShell::progressLabel(std::string_view text) { notice_.setLabel(ui(text)); }

@@ -34,7 +34,7 @@ void ConsoleShell::setStatus(int panel, std::string_view text) {
     // A blank panel says nothing; the banner of panel 0 is the window's alone.
     if (panel == 0 || text.find_first_not_of(' ') == std::string_view::npos) return;
     endProgressLine();
-    printOut(shownText(status_[panel]));
+    printOut(panel == kVersionPanel ? status_[panel] : shownText(status_[panel]));
 }
 
 void ConsoleShell::printOut(const std::string& line) {
