@@ -46,14 +46,7 @@ int main(int argc, char** argv) {
         return tq::app::writeScreenshots(QString::fromLocal8Bit(args[1].c_str()));
     }
     std::unique_ptr<tq::app::DemoTerminal> terminal;
-    if (demo) {
-        try {
-            terminal = std::make_unique<tq::app::DemoTerminal>();
-        } catch (const std::runtime_error& e) {
-            std::fprintf(stderr, "tq350: no simulated terminal: %s\n", e.what());
-            return 1;
-        }
-    }
+    if (demo && !(terminal = tq::app::DemoTerminal::start())) return 1;
     // The window shows with its first page; the other pages are built, and every action wired,
     // in the event loop's first turn after that paint (some 50 ms, before a person can click).
     tq::app::AppSession session(tq::app::AppSession::Start::Quick);

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include <cstdio>
+#include <memory>
 
 #include "app/app_session.h"
 #include "app/demo_mode.h"
@@ -90,9 +91,11 @@ int writeScreenshots(const QString& dir) {
     shoot.take(notice, "dialog_progress");
     notice.closeNotice();
 
-    // The window after a read from the demonstration terminal.
-    DemoTerminal terminal;
-    terminal.mark(window);
+    // The window after a read from the demonstration terminal, where a pseudo-terminal can be
+    // made (a bare chroot has none; the other pictures stand without these).
+    const std::unique_ptr<DemoTerminal> terminal = DemoTerminal::start();
+    if (!terminal) return shoot.failed() ? 1 : 0;
+    terminal->mark(window);
     auto ctx = session.terminalContext();
     if (!readTerminal(ctx)) return 1;
     for (Page page : {Page::Value, Page::Channels, Page::Messages, Page::CallRecords}) {
