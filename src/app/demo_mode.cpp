@@ -1,5 +1,8 @@
 #include "app/demo_mode.h"
 
+#include <cstdio>
+#include <stdexcept>
+
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "cli/demo_terminal.h"
@@ -13,6 +16,15 @@ constexpr const char* kDemoPort = "COM3";
 }  // namespace
 
 DemoTerminal::DemoTerminal() : host_(cli::demoTerminal()) { setPortOverride(kDemoPort, host_.path()); }
+
+std::unique_ptr<DemoTerminal> DemoTerminal::start() {
+    try {
+        return std::make_unique<DemoTerminal>();
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "tq350: no simulated terminal: %s\n", e.what());
+        return nullptr;
+    }
+}
 
 DemoTerminal::~DemoTerminal() { setPortOverride(kDemoPort, ""); }
 

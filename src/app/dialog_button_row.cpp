@@ -20,4 +20,20 @@ QHBoxLayout* closingButtonRow(QDialog* dialog, const char* name, const char* cap
     return row;
 }
 
+QHBoxLayout* okCancelRow(QDialog* dialog) {
+    auto* ok = new QPushButton(ui("确定"), dialog);
+    ok->setObjectName("Button1");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(ui("取消"), dialog);
+    cancel->setObjectName("Button2");
+    cancel->setAutoDefault(false);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
+}
+
 }  // namespace tq::app

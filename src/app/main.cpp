@@ -10,6 +10,7 @@
 #include "app/exit_when_shown.h"
 #include "app/first_paint.h"
 #include "app/guarded_application.h"
+#include "app/picture_conversion.h"
 #include "app/screenshots.h"
 #include "cli/cli.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const bool screenshots = !args.empty() && args[0] == "--screenshot";
     const bool demo = !screenshots && takeDemoOption(args);
+    tq::app::enablePictureConversion();  // `tq350 picture --fit|--crop` reads what the window reads
     if (screenshots) (void)tq::cli::chooseLanguage(nullptr, true);  // TQ350_LANG or the window's choice
     else if (auto code = tq::cli::run(args)) return *code;
 
@@ -43,14 +45,7 @@ int main(int argc, char** argv) {
         return tq::app::writeScreenshots(QString::fromLocal8Bit(args[1].c_str()));
     }
     std::unique_ptr<tq::app::DemoTerminal> terminal;
-    if (demo) {
-        try {
-            terminal = std::make_unique<tq::app::DemoTerminal>();
-        } catch (const std::runtime_error& e) {
-            std::fprintf(stderr, "tq350: no simulated terminal: %s\n", e.what());
-            return 1;
-        }
-    }
+    if (demo && !(terminal = tq::app::DemoTerminal::start())) return 1;
     // The window shows with its first page; the other pages are built, and every action wired,
     // in the event loop's first turn after that paint (some 50 ms, before a person can click).
     tq::app::AppSession session(tq::app::AppSession::Start::Quick);

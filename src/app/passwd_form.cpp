@@ -1,11 +1,10 @@
 #include "app/passwd_form.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_button_row.h"
 #include "app/qt_text.h"
 #include "app/window_placement.h"
 
@@ -24,24 +23,10 @@ PasswdForm::PasswdForm(QWidget* owner)
     edit_->setEchoMode(QLineEdit::Password);
     // The style's own mask is a bullet; this dialog masks with '*'.
     edit_->setStyleSheet("lineedit-password-character: 42");
-    auto* ok = new QPushButton(ui("确定"), this);
-    ok->setObjectName("Button1");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(ui("取消"), this);
-    cancel->setObjectName("Button2");
-    cancel->setAutoDefault(false);
-
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(edit_);
-    layout->addLayout(buttons);
+    layout->addLayout(okCancelRow(this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     edit_->setMinimumWidth(220);
     edit_->setFocus();

@@ -5,12 +5,15 @@
 #include <QTabWidget>
 
 #include <cstdio>
+#include <memory>
 
 #include "app/app_session.h"
 #include "app/demo_mode.h"
 #include "app/help_form.h"
 #include "app/passwd_form.h"
 #include "app/qt_text.h"
+#include "app/picture_preview.h"
+#include "app/radio_picture.h"
 #include "app/version_form.h"
 #include "programming/read_terminal.h"
 
@@ -78,6 +81,9 @@ int writeScreenshots(const QString& dir) {
     HelpForm help(&window);
     shoot.take(help, "dialog_help");
     help.close();
+    PicturePreview preview(radioPicture(400).toImage(), &window);
+    shoot.take(preview, "dialog_picture_preview");
+    preview.close();
 
     WriteDataForm& notice = session.notice();
     notice.setCaption(ui("文件下载进度"));
@@ -86,9 +92,11 @@ int writeScreenshots(const QString& dir) {
     shoot.take(notice, "dialog_progress");
     notice.closeNotice();
 
-    // The window after a read from the demonstration terminal.
-    DemoTerminal terminal;
-    terminal.mark(window);
+    // The window after a read from the demonstration terminal, where a pseudo-terminal can be
+    // made (a bare chroot has none; the other pictures stand without these).
+    const std::unique_ptr<DemoTerminal> terminal = DemoTerminal::start();
+    if (!terminal) return shoot.failed() ? 1 : 0;
+    terminal->mark(window);
     auto ctx = session.terminalContext();
     if (!readTerminal(ctx)) return 1;
     for (Page page : {Page::Value, Page::Channels, Page::Messages, Page::CallRecords}) {

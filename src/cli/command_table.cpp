@@ -27,8 +27,10 @@ std::span<const Command> commands() {
         {"call", "--to NUMBER [--com NAME]", "the terminal places a call to NUMBER", &callCommand},
         {"dsp", "FILE [--com NAME]", "send a new DSP program (its path must hold \"DSP\") to the terminal",
          &dspCommand},
-        {"picture", "boot|off|wallpaper FILE.bmp [--com NAME]",
-         "send a 240 x 320 24-bit bitmap as the boot, power-off or wallpaper picture", &pictureCommand},
+        {"picture", "[--fit|--crop] boot|off|wallpaper FILE [--com NAME]",
+         "send a 240 x 320 24-bit bitmap as the boot, power-off or wallpaper picture; any other "
+         "picture (PNG, JPEG, BMP) scaled to fit with black bars or cropped to fill",
+         &pictureCommand},
         {"font", "FILE [--com NAME]", "send a font library (its path must hold \"HZK\" or \"hzk\")",
          &fontCommand},
         {"test", "[--com NAME] STEP...",

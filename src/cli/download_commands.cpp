@@ -1,29 +1,82 @@
-// tq350 picture boot|off|wallpaper FILE.bmp [--com NAME] and tq350 font FILE [--com NAME]: a
-// picture or the font library into the terminal, with the window's checks (a 240 x 320
-// 24-bit bitmap; a font library path holding "HZK" or "hzk").
+// tq350 picture [--fit|--crop] boot|off|wallpaper FILE [--com NAME] and tq350 font FILE
+// [--com NAME]: a picture or the font library into the terminal, with the window's checks (a
+// 240 x 320 24-bit bitmap, or any picture scaled with --fit or --crop; a font library path
+// holding "HZK" or "hzk").
+#include <cstdio>
+
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/terminal_session.h"
 #include "update/download.h"
 #include "update/download_kinds.h"
+#include "update/picture_source.h"
 
 namespace tq::cli {
 namespace {
 
-int download(const DownloadKind& kind, const FileOnPort& a) {
+constexpr const char* kPictureUsage = "picture [--fit|--crop] boot|off|wallpaper FILE [--com NAME]";
+
+int download(const DownloadKind& kind, const FileOnPort& a, const PictureSource& otherPictures = {}) {
     TerminalSession session(a.port, a.answers());
     auto ctx = session.context();
-    return downloadClicked(ctx, kind.button) ? kExitOk : kExitFailed;
+    return downloadClicked(ctx, kind.button, otherPictures) ? kExitOk : kExitFailed;
+}
+
+// Takes "--fit" or "--crop" out of args, wherever it stands. False when both are given, or one
+// twice.
+bool takeFitOption(std::vector<std::string>& args, std::optional<PictureFit>& fit) {
+    for (std::size_t i = 0; i < args.size();) {
+        const bool isFit = args[i] == "--fit";
+        if (!isFit && args[i] != "--crop") {
+            ++i;
+            continue;
+        }
+        if (fit) return false;
+        fit = isFit ? PictureFit::Fit : PictureFit::Crop;
+        args.erase(args.begin() + static_cast<long>(i));
+    }
+    return true;
+}
+
+// What the command line makes of a picture that is not an exact 240 x 320 24-bit bitmap:
+// converted as told; without --fit or --crop, noted in needsFit and not sent.
+PictureSource convertedAsTold(std::optional<PictureFit> fit, bool& needsFit) {
+    return [fit, &needsFit](const std::string& path) {
+        const PictureConverter convert = pictureConverter();
+        auto image = convert ? convert(path, fit.value_or(PictureFit::Fit)) : std::nullopt;
+        if (!image) return ConvertedPicture{ConvertedPicture::Outcome::Unreadable, {}};
+        if (!fit) {
+            needsFit = true;
+            return ConvertedPicture{ConvertedPicture::Outcome::Declined, {}};
+        }
+        return ConvertedPicture{ConvertedPicture::Outcome::Ready, std::move(*image)};
+    };
 }
 
 }  // namespace
 
 int pictureCommand(const std::vector<std::string>& args) {
-    constexpr const char* kUsage = "picture boot|off|wallpaper FILE.bmp [--com NAME]";
-    const DownloadKind* kind = args.empty() ? nullptr : downloadKindNamed(args[0]);
-    if (!kind || kind->payload != Payload::Picture) return usage(kUsage);
-    const auto a = fileOnPort({args.begin() + 1, args.end()});
-    return a ? download(*kind, *a) : usage(kUsage);
+    std::vector<std::string> rest = args;
+    std::optional<PictureFit> fit;
+    if (!takeFitOption(rest, fit)) return usage(kPictureUsage);
+    const DownloadKind* kind = rest.empty() ? nullptr : downloadKindNamed(rest[0]);
+    if (!kind || kind->payload != Payload::Picture) return usage(kPictureUsage);
+    const auto a = fileOnPort({rest.begin() + 1, rest.end()});
+    if (!a) return usage(kPictureUsage);
+    if (fit && !pictureConverter()) {
+        std::fprintf(stderr,
+                     "tq350: picture --fit and --crop need the full build (the one with the window); "
+                     "this build sends only 240 x 320 24-bit bitmaps\n");
+        return kExitUsage;
+    }
+    bool needsFit = false;
+    const int code = download(*kind, *a, convertedAsTold(fit, needsFit));
+    if (!needsFit) return code;
+    std::fprintf(stderr,
+                 "tq350: %s is not a 240 x 320 24-bit bitmap: give --fit (all of it, the rest black) or "
+                 "--crop (the screen filled, the overflow cut)\n",
+                 a->file.c_str());
+    return usage(kPictureUsage);
 }
 
 int fontCommand(const std::vector<std::string>& args) {

@@ -12,6 +12,8 @@ constexpr Gloss kMessages[] = {
     {"数据文件(*.ini)|*.ini", "Parameter files (*.ini)|*.ini"},
     {"二进制文件(*.bin)|*.bin", "Binary files (*.bin)|*.bin"},
     {"图片文件(*.bmp)|*.bmp", "Pictures (*.bmp)|*.bmp"},
+    {"图片文件(*.bmp)|*.bmp|所有图片|*.bmp;*.png;*.jpg;*.jpeg;*.BMP;*.PNG;*.JPG;*.JPEG",
+     "Pictures (*.bmp)|*.bmp|All pictures|*.bmp;*.png;*.jpg;*.jpeg;*.BMP;*.PNG;*.JPG;*.JPEG"},
     {"CSV文件(*.csv)|*.csv", "CSV files (*.csv)|*.csv"},
 
     // Reading and writing the terminal.

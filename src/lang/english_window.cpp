@@ -349,6 +349,10 @@ constexpr Gloss kWindow[] = {
     {"导入信道表(CSV)...", "Import channel plan (CSV)..."},
     {" - 演示: COM3 为模拟终端", " - demo: COM3 is a simulated terminal"},
     {"COM3: 模拟终端 (演示)", "COM3: simulated terminal (demo)"},
+    {"图片预览", "Picture preview"},
+    {"原图 %1 x %2,终端屏幕 240 x 320", "Picture %1 x %2, the terminal's screen 240 x 320"},
+    {"完整显示,空白处填黑", "Whole picture, the rest black"},
+    {"裁剪,填满屏幕", "Cropped to fill the screen"},
     {"界面语言", "Language"},
     {"界面语言, 下次启动时生效", "The window's language, in force from the next start"},
 };

@@ -15,31 +15,28 @@ struct AppState {
     std::string berPartial;            // the start of a bit-error report still arriving
 };
 
-// Raises the bulk-update flag for a scope and restores what it was on every exit path.
-class BulkUpdate {
+// Raises a flag of the program-wide state for a scope and restores what it was on every exit.
+class RaisedFlag {
 public:
-    explicit BulkUpdate(AppState& s) : state_(s), was_(s.bulkUpdate) { state_.bulkUpdate = true; }
-    ~BulkUpdate() { state_.bulkUpdate = was_; }
-    BulkUpdate(const BulkUpdate&) = delete;
-    BulkUpdate& operator=(const BulkUpdate&) = delete;
+    explicit RaisedFlag(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~RaisedFlag() { flag_ = was_; }
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
 
 private:
-    AppState& state_;
+    bool& flag_;
     bool was_;
+};
+
+// The bulk-update flag, raised while program code fills settings.
+struct BulkUpdate : RaisedFlag {
+    explicit BulkUpdate(AppState& s) : RaisedFlag(s.bulkUpdate) {}
 };
 
 // Marks a job that dispatches window messages while it holds the port (the DSP update, the
 // picture and font download): timer ticks that would talk to the terminal skip while it runs.
-class TerminalBusy {
-public:
-    explicit TerminalBusy(AppState& s) : state_(s), was_(s.terminalBusy) { state_.terminalBusy = true; }
-    ~TerminalBusy() { state_.terminalBusy = was_; }
-    TerminalBusy(const TerminalBusy&) = delete;
-    TerminalBusy& operator=(const TerminalBusy&) = delete;
-
-private:
-    AppState& state_;
-    bool was_;
+struct TerminalBusy : RaisedFlag {
+    explicit TerminalBusy(AppState& s) : RaisedFlag(s.terminalBusy) {}
 };
 
 }  // namespace tq

@@ -28,6 +28,12 @@ constexpr PayloadTexts kTexts[] = {
     {Payload::Picture, kBmpFilter, "正在下载文件...", "下载文件", "正在下载文件,请稍候...", "文件下载成功"},
 };
 
+// The bitmaps first, as always; then every picture another reader takes (a photo's name often
+// ends in capitals, and the file dialog matches case).
+constexpr std::string_view kAnyPictureFilter =
+    "图片文件(*.bmp)|*.bmp|所有图片|*.bmp;*.png;*.jpg;*.jpeg;*.BMP;*.PNG;*.JPG;*.JPEG";
+static_assert(kAnyPictureFilter.starts_with(kBmpFilter));
+
 constexpr std::size_t kFrameData = 128;
 constexpr int kDigitReads = 10;  // the terminal may take a while to ready itself
 constexpr int kProgressEveryFrames = 20;
@@ -78,13 +84,24 @@ std::optional<FrameSource> openFontLibrary(Shell& shell, const std::string& path
     return FrameSource(file);
 }
 
-std::optional<FrameSource> openPicture(Shell& shell, const std::string& path) {
-    InputFile file;
-    if (!file.open(path)) {
-        shell.message(Icon::Error, kErrorCaption, "未找到相应的文件");
-        return std::nullopt;
+std::optional<FrameSource> openPicture(Shell& shell, const std::string& path, const PictureSource& otherPictures) {
+    BitmapRead bitmap;
+    {
+        InputFile file;
+        if (!file.open(path)) {
+            shell.message(Icon::Error, kErrorCaption, "未找到相应的文件");
+            return std::nullopt;
+        }
+        bitmap = readPictureBitmap(file);
+    }  // closed before anyone else reads it
+    std::optional<PictureImage> image = std::move(bitmap.image);
+    // A bitmap made for the terminal that fails its checks is damaged, not another picture.
+    if (!image && !bitmap.pictureShape && otherPictures) {
+        ConvertedPicture other = otherPictures(path);
+        if (other.outcome == ConvertedPicture::Outcome::Declined) return std::nullopt;
+        if (other.outcome == ConvertedPicture::Outcome::Ready && other.image.size() == kPictureBytes)
+            image = std::move(other.image);
     }
-    auto image = loadPicture(file);
     if (!image) {
         shell.message(Icon::Error, kErrorCaption, "文件格式错误");
         return std::nullopt;
@@ -154,16 +171,17 @@ bool sendDownload(TerminalContext& ctx, const DownloadKind& kind, const PayloadT
 
 }  // namespace
 
-bool downloadClicked(TerminalContext& ctx, std::string_view button) {
+bool downloadClicked(TerminalContext& ctx, std::string_view button, const PictureSource& otherPictures) {
     const DownloadKind* kind = downloadKindForButton(button);
     if (!kind) return false;
     const PayloadTexts& texts = textsFor(kind->payload);
+    const bool anyPicture = kind->payload == Payload::Picture && otherPictures;
     // The path is taken whole: a shortened one would name another file than the one chosen.
-    const auto chosen = ctx.shell.openFile(texts.filter);
+    const auto chosen = ctx.shell.openFile(anyPicture ? kAnyPictureFilter : texts.filter);
     if (!chosen || chosen->empty()) return false;
     InputFile fontFile;
     auto source = kind->payload == Payload::FontLibrary ? openFontLibrary(ctx.shell, *chosen, fontFile)
-                                                        : openPicture(ctx.shell, *chosen);
+                                                        : openPicture(ctx.shell, *chosen, otherPictures);
     return source && sendDownload(ctx, *kind, texts, *source);
 }
 

@@ -17,18 +17,17 @@ int le16(const std::uint8_t* p) { return p[0] | p[1] << 8; }
 
 }  // namespace
 
-std::optional<PictureImage> loadPicture(InputFile& file) {
+BitmapRead readPictureBitmap(InputFile& file) {
     std::array<std::uint8_t, kHeaderBytes> h{};
-    if (file.read(h) != h.size()) return std::nullopt;
+    if (file.read(h) != h.size()) return {};
     const std::int32_t height = le32(&h[22]);
-    const bool accepted = h[0] == 'B' && h[1] == 'M' &&
-                          le32(&h[2]) == static_cast<std::int32_t>(kHeaderBytes + kPictureBytes) &&
-                          le32(&h[18]) == kPictureWidth &&
-                          (height == kPictureHeight || height == -kPictureHeight) && le16(&h[28]) == 24;
-    if (!accepted) return std::nullopt;
+    BitmapRead out;
+    out.pictureShape = h[0] == 'B' && h[1] == 'M' && le32(&h[18]) == kPictureWidth &&
+                       (height == kPictureHeight || height == -kPictureHeight) && le16(&h[28]) == 24;
+    if (!out.pictureShape || le32(&h[2]) != static_cast<std::int32_t>(kHeaderBytes + kPictureBytes)) return out;
 
     PictureImage image(kPictureBytes);
-    if (file.read(image) != image.size()) return std::nullopt;
+    if (file.read(image) != image.size()) return out;
     for (std::size_t i = 0; i < image.size(); i += 3) std::swap(image[i], image[i + 2]);
     if (height > 0) {  // stored bottom-up
         for (int r = 0; r < kPictureHeight / 2; ++r) {
@@ -37,7 +36,8 @@ std::optional<PictureImage> loadPicture(InputFile& file) {
             std::swap_ranges(top, top + static_cast<long>(kPictureRowBytes), bottom);
         }
     }
-    return image;
+    out.image = std::move(image);
+    return out;
 }
 
 }  // namespace tq

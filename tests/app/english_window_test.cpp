@@ -19,6 +19,7 @@
 #include "app/channel_plan_actions.h"
 #include "app/help_form.h"
 #include "app/passwd_form.h"
+#include "app/picture_preview.h"
 #include "app/port_dialog.h"
 #include "app/version_form.h"
 #include "cli/cli.h"
@@ -130,8 +131,9 @@ TEST_F(EnglishWindow, NoWidgetDialogOrMessageShowsChinese) {
     VersionForm version(&w);
     PasswdForm password(&w);
     PortDialog ports("COM3", &w);
+    PicturePreview preview(QImage(1000, 500, QImage::Format_RGB32), &w);
     std::unique_ptr<QMenu> plans(channelPlanMenu(session, &w));
-    for (QWidget* dialog : std::initializer_list<QWidget*>{&help, &version, &password, &ports, plans.get()})
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&help, &version, &password, &ports, &preview, plans.get()})
         EXPECT_EQ(chineseTexts(*dialog), std::vector<std::string>{}) << utf8(dialog->objectName());
     auto* devices = child<QTableWidget>(ports, "PortTable");
     for (int row = 0; row < devices->rowCount(); ++row)  // whether this user may open the device

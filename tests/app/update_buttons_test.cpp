@@ -22,10 +22,13 @@ protected:
 
 TEST_F(UpdateButtons, EachOpensItsFileDialogAndCancellingSendsNothing) {
     session.shell().setTestTabVisible(true);  // B_DHZK opens with the test page
-    const std::pair<const char*, const char*> buttons[] = {
-        {"Button5", "二进制文件(*.bin)"}, {"B_DHZK", "二进制文件(*.bin)"}, {"B_FACEBMP", "图片文件(*.bmp)"},
-        {"B_OFFBMP", "图片文件(*.bmp)"}, {"B_GRDBMP", "图片文件(*.bmp)"}};
-    for (const auto& [name, filter] : buttons) {
+    // The picture buttons offer every picture after the bitmaps.
+    const QStringList binary{qs("二进制文件(*.bin)")};
+    const QStringList pictures{qs("图片文件(*.bmp)"),
+                               qs("所有图片 (*.bmp *.png *.jpg *.jpeg *.BMP *.PNG *.JPG *.JPEG)")};
+    const std::pair<const char*, QStringList> buttons[] = {
+        {"Button5", binary}, {"B_DHZK", binary}, {"B_FACEBMP", pictures}, {"B_OFFBMP", pictures}, {"B_GRDBMP", pictures}};
+    for (const auto& [name, filters] : buttons) {
         SCOPED_TRACE(name);
         QStringList shown;
         QTimer::singleShot(0, [&shown] {
@@ -35,7 +38,7 @@ TEST_F(UpdateButtons, EachOpensItsFileDialogAndCancellingSendsNothing) {
             }
         });
         child<QAbstractButton>(session.window(), name)->click();
-        EXPECT_EQ(shown, QStringList{qs(filter)});
+        EXPECT_EQ(shown, filters);
         EXPECT_EQ(session.window().status(2), QString());
         EXPECT_FALSE(session.state().terminalBusy);
     }

@@ -40,7 +40,7 @@ struct ConsoleLanguage : TempDirTest {
     }
     // A read from a port that is not there: its message, in the run's language.
     CliOutcome failedRead(std::vector<std::string> args) {
-        for (const std::string& a : {std::string("read"), "-o", dir + "/r.ini", "--com", "/dev/tq350-none"}) args.push_back(a);
+        args.insert(args.end(), {"read", "-o", dir + "/r.ini", "--com", "/dev/tq350-none"});
         return runCli(args);
     }
 };

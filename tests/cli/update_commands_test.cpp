@@ -70,10 +70,22 @@ TEST_F(UpdateCommands, PictureAndFontSendWithTheWindowsChecksAndMessages) {
     EXPECT_EQ(terminal.wire(), "");
 }
 
+// The window's picture reader converts other pictures; a build without it says so.
+TEST_F(UpdateCommands, FitOrCropWithoutAPictureReaderSaysItNeedsTheFullBuild) {
+    for (const char* option : {"--fit", "--crop"}) {
+        CliOutcome r = run({"picture", option, "boot", file("photo.png", "png bytes")});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, "tq350: picture --fit and --crop need the full build (the one with the window); this "
+                         "build sends only 240 x 320 24-bit bitmaps\n");
+    }
+    EXPECT_EQ(terminal.wire(), "");
+}
+
 TEST_F(UpdateCommands, UsageErrorsSendNothing) {
     const std::vector<std::vector<std::string>> cases = {
         {"dsp"}, {"dsp", "DSP1.bin", "DSP2.bin"}, {"dsp", "--com"}, {"picture", "boot"},
-        {"picture", "font", "x.bmp"}, {"picture", "logo", "x.bmp"}, {"font"}, {"font", "-v"},
+        {"picture", "font", "x.bmp"}, {"picture", "logo", "x.bmp"}, {"picture", "--fit", "--crop", "boot", "x.png"},
+        {"picture", "boot", "x.png", "--crop", "--crop"}, {"font"}, {"font", "-v"},
     };
     for (const auto& args : cases) {
         CliOutcome r = runCli(args);

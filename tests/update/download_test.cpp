@@ -152,6 +152,56 @@ TEST(Download, ACancelledDialogOrAnotherButtonDoesNothing) {
     EXPECT_EQ(f.wire(), "");
 }
 
+// A picture that is not an exact 240 x 320 24-bit bitmap goes to the other pictures' source;
+// an exact one never does and goes as it always went, and one of that shape that fails the
+// bitmap checks (damaged) is refused as it always was.
+TEST(PictureDownload, OtherPicturesAreSentAsTheirSourceDecides) {
+    using Outcome = ConvertedPicture::Outcome;
+    const std::string converted = patternBytes(230400, 7);
+    const std::string exact = bitmapFile();
+    const struct {
+        std::string bytes;
+        Outcome outcome;
+        bool asked;
+        std::string sent;  // empty: nothing was sent
+        std::vector<std::string> calls;  // after the file dialog, when nothing was sent
+    } cases[] = {
+        {exact, Outcome::Declined, false, pictureRgb(), {}},
+        {bitmapFile({.statedSize = 230456}), Outcome::Ready, false, "", {"message error 错误信息: 文件格式错误"}},
+        {exact.substr(0, exact.size() - 100), Outcome::Ready, false, "", {"message error 错误信息: 文件格式错误"}},
+        {bitmapFile({.bitsPerPixel = 8}), Outcome::Ready, true, converted, {}},
+        {"a png", Outcome::Ready, true, converted, {}},
+        {"a png", Outcome::Declined, true, "", {}},
+        {"not a picture", Outcome::Unreadable, true, "", {"message error 错误信息: 文件格式错误"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.substr(0, 13));
+        UpdateFixture f;
+        const std::string path = f.choose("picture.png", c.bytes);
+        std::vector<std::string> asked;
+        const PictureSource other = [&](const std::string& p) {
+            asked.push_back(p);
+            return ConvertedPicture{c.outcome, PictureImage(converted.begin(), converted.end())};
+        };
+        const auto before = openDescriptors();
+        auto ctx = f.context();
+        EXPECT_EQ(downloadClicked(ctx, "B_GRDBMP", other), !c.sent.empty());
+
+        EXPECT_EQ(f.shell.calls.front(),
+                  "open file 图片文件(*.bmp)|*.bmp|所有图片|*.bmp;*.png;*.jpg;*.jpeg;*.BMP;*.PNG;*.JPG;*.JPEG");
+        EXPECT_EQ(asked, c.asked ? std::vector<std::string>{path} : std::vector<std::string>{});
+        if (c.sent.empty()) {
+            EXPECT_EQ(std::vector<std::string>(f.shell.calls.begin() + 1, f.shell.calls.end()), c.calls);
+            EXPECT_EQ(f.wire(), "");
+        } else {
+            EXPECT_EQ(f.received().bytes, c.sent);
+            EXPECT_EQ(f.wire().size(), kLeaveTest.size() + "D_HZK3\r4"s.size() + 1800 * 130 + 4);
+            EXPECT_EQ(f.shell.status[2], "文件下载成功");
+        }
+        f.expectAllClosed(before);
+    }
+}
+
 // Each way the terminal can fail a download. The font library of 1000 bytes has seven full
 // frames (0 to 6) and a short one.
 struct Failure {

@@ -19,7 +19,7 @@ std::optional<PictureImage> load(const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
     InputFile file;
     EXPECT_TRUE(file.open(path));
-    auto image = loadPicture(file);
+    auto image = readPictureBitmap(file).image;
     ::unlink(path);
     return image;
 }
