@@ -142,8 +142,11 @@ void MainWindow::buildRemainingPages() {
 }
 
 void MainWindow::fitPages() {
-    // The window's own size, or wider when a page needs it whole (longer English captions).
+    // The window's own size, or wider when a page needs it whole (longer English captions);
+    // a window already shown grows about its centre.
+    const int before = width();
     setFixedSize(std::max(867, minimumSizeHint().width()), 540);
+    if (isVisible() && width() != before) move(x() - (width() - before) / 2, y());
 }
 
 // The buttons that sit on the pages rather than in the command column.
