@@ -137,6 +137,11 @@ std::string englishText(std::string_view text) {
     if (const std::size_t newline = text.find('\n'); newline != std::string_view::npos)
         return englishText(text.substr(0, newline)) + '\n' + englishText(text.substr(newline + 1));
     if (auto english = fromTemplate(text, 0)) return *english;
+    // A lead in English ("row 3: failed: ") before a text known whole.
+    const auto firstWide = std::find_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    const std::size_t wide = static_cast<std::size_t>(firstWide - text.begin());
+    for (std::size_t colon = text.find(": "); colon < wide; colon = text.find(": ", colon + 2))
+        if (auto english = known(text.substr(colon + 2), 0)) return std::string(text.substr(0, colon + 2)) + *english;
     return withKnownParts(text);
 }
 

@@ -12,8 +12,9 @@ std::string shownText(std::string_view text);
 
 // text in English, whatever the language of this run. Looked up whole; else line by line;
 // else as a text formatted from a template (its values translated in turn when they are texts
-// of their own); else every known text standing in it between non-Chinese characters (outside
-// double quotes, which hold the person's values). What is not known stays as it is.
+// of their own); else as a lead in English ending in ": " and a text known whole; else every
+// known text standing in it between non-Chinese characters (outside double quotes, which hold
+// the person's values). What is not known stays as it is.
 std::string englishText(std::string_view text);
 
 // Whether text (UTF-8) holds a CJK character, fullwidth punctuation included.

@@ -42,6 +42,10 @@ TEST(ShownText, ValuesInsideMessagesStayAsTheyAre) {
     EXPECT_EQ(englishText("row 4, column 2 (TxMHz) \"信道设置\": 输入频率错误"),
               "row 4, column 2 (TxMHz) \"信道设置\": Wrong frequency");
     EXPECT_EQ(englishText("row 2: failed: 终端未能接通"), "row 2: failed: The terminal cannot be reached");
+    EXPECT_EQ(englishText("row 2: failed: 打开串口COM5错误\n设备 /dev/x 不存在; 没有发现任何串口设备, 请检查连接线; "
+                          "可在串口选择的右键菜单中或用 tq350 ports COM5=设备 选定"),
+              "row 2: failed: Cannot open serial port COM5\nDevice /dev/x does not exist; no serial device found, please "
+              "check the cable; choose one in the context menu of the port list or with tq350 ports COM5=DEVICE");
     // A known text inside a longer Chinese word is not that text.
     EXPECT_EQ(englishText("信道设置"), "Channels");
     EXPECT_EQ(englishText("新信道"), "新信道");
