@@ -4,6 +4,7 @@
 
 #include "app/channel_plan_actions.h"
 #include "app/editing_rules.h"
+#include "app/language_actions.h"
 #include "app/messaging_actions.h"
 #include "app/port_actions.h"
 #include "app/terminal_actions.h"
@@ -37,6 +38,7 @@ void AppSession::complete() {
     wireUpdateActions(*this);
     wireTestPageActions(*this);
     wirePortActions(*this);
+    wireLanguageActions(*this);
 }
 
 TerminalContext AppSession::terminalContext() {

@@ -17,10 +17,10 @@ constexpr const char* kChannelPages[] = {"TS_CH16", "TS_CH32"};
 
 QMenu* channelPlanMenu(AppSession& s, QWidget* parent) {
     auto* menu = new QMenu(parent);
-    QAction* out = menu->addAction(qs("导出信道表(CSV)..."));
+    QAction* out = menu->addAction(ui("导出信道表(CSV)..."));
     out->setObjectName("ChannelPlanExport");
     QObject::connect(out, &QAction::triggered, menu, [&s] { (void)exportChannelPlanFile(s.model(), s.shell()); });
-    QAction* in = menu->addAction(qs("导入信道表(CSV)..."));
+    QAction* in = menu->addAction(ui("导入信道表(CSV)..."));
     in->setObjectName("ChannelPlanImport");
     // The outcome has been shown by the job itself.
     QObject::connect(in, &QAction::triggered, menu, [&s] { (void)importChannelPlanFile(s.model(), s.shell()); });

@@ -1,6 +1,8 @@
 #pragma once
 // `tq350 --demo`: a simulated terminal in daily use behind COM3, so every button can be tried
 // without a radio. The window says that it is talking to a simulation.
+#include <memory>
+
 #include "sim/pty_host.h"
 
 namespace tq::app {
@@ -9,6 +11,10 @@ class MainWindow;
 
 class DemoTerminal {
 public:
+    // The demonstration terminal, or nullptr after saying on stderr why none could be made
+    // (no pseudo-terminals here, as in a bare chroot).
+    static std::unique_ptr<DemoTerminal> start();
+
     // Starts the simulated terminal and points COM3 at it; throws std::runtime_error when no
     // pseudo-terminal can be made.
     DemoTerminal();

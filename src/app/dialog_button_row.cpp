@@ -9,7 +9,7 @@
 namespace tq::app {
 
 QHBoxLayout* closingButtonRow(QDialog* dialog, const char* name, const char* caption) {
-    auto* button = new QPushButton(qs(caption), dialog);
+    auto* button = new QPushButton(ui(caption), dialog);
     button->setObjectName(name);
     button->setDefault(true);
     QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
@@ -21,10 +21,10 @@ QHBoxLayout* closingButtonRow(QDialog* dialog, const char* name, const char* cap
 }
 
 QHBoxLayout* okCancelRow(QDialog* dialog) {
-    auto* ok = new QPushButton(qs("确定"), dialog);
+    auto* ok = new QPushButton(ui("确定"), dialog);
     ok->setObjectName("Button1");
     ok->setDefault(true);
-    auto* cancel = new QPushButton(qs("取消"), dialog);
+    auto* cancel = new QPushButton(ui("取消"), dialog);
     cancel->setObjectName("Button2");
     cancel->setAutoDefault(false);
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);

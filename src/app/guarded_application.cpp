@@ -19,6 +19,6 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     return false;
 }
 
-void setApplicationTitle() { QCoreApplication::setApplicationName(qs("TQ350写频软件")); }
+void setApplicationTitle() { QCoreApplication::setApplicationName(ui("TQ350写频软件")); }
 
 }  // namespace tq::app

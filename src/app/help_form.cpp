@@ -44,7 +44,7 @@ HelpForm::HelpForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("TFormHelp");
-    setWindowTitle(qs("帮助信息"));
+    setWindowTitle(ui("帮助信息"));
     setFixedSize(718, 454);
 
     auto* text = new QTextEdit(this);
@@ -53,7 +53,7 @@ HelpForm::HelpForm(QWidget* owner)
     text->setAcceptRichText(false);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QStringList lines;
-    for (std::string_view line : helpLines()) lines << qs(line);
+    for (std::string_view line : helpLines()) lines << ui(line);
     text->setPlainText(lines.join('\n'));
 
     auto* bottom = closingButtonRow(this, "Button1", "&B返回");

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-
 #include "app/app_session.h"
 #include "app/demo_mode.h"
 #include "app/exit_when_shown.h"
@@ -33,8 +32,8 @@ int main(int argc, char** argv) {
     const bool screenshots = !args.empty() && args[0] == "--screenshot";
     const bool demo = !screenshots && takeDemoOption(args);
     tq::app::enablePictureConversion();  // `tq350 picture --fit|--crop` reads what the window reads
-    if (!screenshots)
-        if (auto code = tq::cli::run(args)) return *code;
+    if (screenshots) (void)tq::cli::chooseLanguage(nullptr, true);  // TQ350_LANG or the window's choice
+    else if (auto code = tq::cli::run(args)) return *code;
 
     tq::app::GuardedApplication app(argc, argv);
     tq::app::setApplicationTitle();
@@ -46,14 +45,7 @@ int main(int argc, char** argv) {
         return tq::app::writeScreenshots(QString::fromLocal8Bit(args[1].c_str()));
     }
     std::unique_ptr<tq::app::DemoTerminal> terminal;
-    if (demo) {
-        try {
-            terminal = std::make_unique<tq::app::DemoTerminal>();
-        } catch (const std::runtime_error& e) {
-            std::fprintf(stderr, "tq350: no simulated terminal: %s\n", e.what());
-            return 1;
-        }
-    }
+    if (demo && !(terminal = tq::app::DemoTerminal::start())) return 1;
     // The window shows with its first page; the other pages are built, and every action wired,
     // in the event loop's first turn after that paint (some 50 ms, before a person can click).
     tq::app::AppSession session(tq::app::AppSession::Start::Quick);

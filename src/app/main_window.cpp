@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string_view>
 
 #include "app/clickable_label.h"
@@ -20,6 +22,7 @@
 #include "app/setting_binder.h"
 #include "app/version_form.h"
 #include "app/window_placement.h"
+#include "lang/language.h"
 #include "settings/column_switch.h"
 #include "settings/grid_titles.h"
 #include "settings/presets.h"
@@ -71,7 +74,7 @@ MainWindow::MainWindow(SettingsModel& model, AppState& state, Pages pages)
                                Qt::WindowCloseButtonHint),
       model_(model), state_(state) {
     setObjectName("TMainForm");
-    setWindowTitle(qs("终端写频软件 V2.31"));
+    setWindowTitle(ui("终端写频软件 V2.31"));
     fillGridTitles(model_);
 
     binder_ = new SettingBinder(model_, this);
@@ -85,7 +88,7 @@ MainWindow::MainWindow(SettingsModel& model, AppState& state, Pages pages)
     const auto& layouts = mainPages();
     for (std::size_t i = 0; i < layouts.size(); ++i) {
         const bool now = pages == Pages::All || i == 0;
-        pages_->addTab(now ? buildPage(static_cast<int>(i)) : new QWidget(pages_), qs(layouts[i].title));
+        pages_->addTab(now ? buildPage(static_cast<int>(i)) : new QWidget(pages_), ui(layouts[i].title));
     }
     pagesMissing_ = pages != Pages::All;
     pages_->setTabVisible(kTestTab, false);
@@ -107,7 +110,7 @@ MainWindow::MainWindow(SettingsModel& model, AppState& state, Pages pages)
         close();
     });
 
-    setFixedSize(867, 540);
+    fitPages();
     centreOnScreen(*this);
 }
 
@@ -135,6 +138,15 @@ void MainWindow::buildRemainingPages() {
     pages_->setTabVisible(kTestTab, testShown);
     pages_->setCurrentIndex(current);
     wirePageButtons();
+    fitPages();
+}
+
+void MainWindow::fitPages() {
+    // The window's own size, or wider when a page needs it whole (longer English captions);
+    // a window already shown grows about its centre.
+    const int before = width();
+    setFixedSize(std::max(867, minimumSizeHint().width()), 540);
+    if (isVisible() && width() != before) move(x() - (width() - before) / 2, y());
 }
 
 // The buttons that sit on the pages rather than in the command column.
@@ -160,21 +172,31 @@ QWidget* MainWindow::buildCommandColumn(QWidget* parent) {
     });
     layout->addWidget(picture);
 
-    auto* portLabel = new QLabel(qs("串口选择"), column);
+    auto* portLabel = new QLabel(ui("串口选择"), column);
     portLabel->setObjectName("Label_Comm");
     layout->addWidget(portLabel);
     if (const SettingDef* port = model_.find("CBComm")) layout->addWidget(binder_->create(*port, column));
     layout->addSpacing(6);
 
     for (const CommandButton& c : kCommands) {
-        auto* b = new QPushButton(qs(c.caption), column);
+        auto* b = new QPushButton(ui(c.caption), column);
         b->setObjectName(qs(c.name));
-        b->setToolTip(qs(c.hint));
+        b->setToolTip(ui(c.hint));
         b->setEnabled(c.enabledAtStart);
         b->setAutoDefault(false);
         layout->addWidget(b);
     }
     layout->addStretch();
+    // The window's language, chosen here and in force from the next start.
+    auto* languageLabel = new QLabel(ui("界面语言"), column);
+    languageLabel->setObjectName("Label_WindowLanguage");
+    layout->addWidget(languageLabel);
+    auto* languageBox = new QComboBox(column);
+    languageBox->setObjectName("CBWindowLanguage");
+    languageBox->addItems({ui("中文"), QStringLiteral("English")});
+    languageBox->setCurrentIndex(language() == Language::English ? 1 : 0);
+    languageBox->setToolTip(ui("界面语言, 下次启动时生效"));
+    layout->addWidget(languageBox);
     column->setFixedWidth(98);
     return column;
 }
@@ -184,7 +206,7 @@ void MainWindow::buildStatusBar() {
     bar->setObjectName("StatusBar");
     bar->setSizeGripEnabled(false);
     for (int i = 0; i < 3; ++i) {
-        panels_[i] = new QLabel(qs(kPanels[i].startText), bar);
+        panels_[i] = new QLabel(ui(kPanels[i].startText), bar);
         panels_[i]->setObjectName(QString("StatusPanel%1").arg(i));
         panels_[i]->setFixedWidth(kPanels[i].width);
         panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -69,6 +69,7 @@ private:
     QWidget* buildCommandColumn(QWidget* parent);
     QWidget* buildPage(int index);
     void wirePageButtons();
+    void fitPages();
     void buildStatusBar();
     void buildTimers();
 

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -21,12 +22,14 @@ namespace {
 
 constexpr int kGap = 4;
 constexpr int kTableRowHeight = 22;
+// A double-byte character (U+4E2D) measures what a text field's bytes may take.
+constexpr QChar kWideCharacter(0x4E2D);
 
 // Room for the most a text field may hold: digits are narrow, other text may be Chinese.
 int textWidth(const QWidget& w, const SettingDef& def, int maxBytes) {
     const QFontMetrics fm = w.fontMetrics();
     const int bytes = std::min(def.maxBytes, maxBytes);
-    const int width = def.typing == Typing::Any ? fm.horizontalAdvance(qs("中")) * ((bytes + 1) / 2)
+    const int width = def.typing == Typing::Any ? fm.horizontalAdvance(kWideCharacter) * ((bytes + 1) / 2)
                                                 : fm.horizontalAdvance(QString(bytes, '0'));
     return width + 8;
 }
@@ -65,7 +68,7 @@ QWidget* PageBuilder::build(const PageLayout& page, QWidget* parent) {
     if (!page.inner.empty()) {
         auto* tabs = new QTabWidget(widget);
         tabs->setObjectName(qs(page.innerName));
-        for (const PageLayout& inner : page.inner) tabs->addTab(build(inner, tabs), qs(inner.title));
+        for (const PageLayout& inner : page.inner) tabs->addTab(build(inner, tabs), ui(inner.title));
         layout->addWidget(tabs);
         return widget;
     }
@@ -74,7 +77,10 @@ QWidget* PageBuilder::build(const PageLayout& page, QWidget* parent) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
-    scroll->setWidget(buildContent(page, scroll));
+    QWidget* content = buildContent(page, scroll);
+    scroll->setWidget(content);
+    // Wider captions (English) widen the window rather than cut the page off at the right.
+    scroll->setMinimumWidth(content->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
     layout->addWidget(scroll);
     return widget;
 }
@@ -109,7 +115,7 @@ QWidget* PageBuilder::buildContent(const PageLayout& page, QWidget* parent) {
 
 QWidget* PageBuilder::buildBlock(const LayoutBlock& block, QWidget* parent) {
     const bool table = block.style == BlockStyle::Table;
-    QWidget* box = block.title.empty() ? new QWidget(parent) : new QGroupBox(qs(block.title), parent);
+    QWidget* box = block.title.empty() ? new QWidget(parent) : new QGroupBox(ui(block.title), parent);
     auto* grid = new QGridLayout(box);
     if (block.title.empty()) grid->setContentsMargins(2, 2, 2, 2);
     else grid->setContentsMargins(6, 4, 6, 6);
@@ -122,10 +128,15 @@ QWidget* PageBuilder::buildBlock(const LayoutBlock& block, QWidget* parent) {
         for (const LayoutCell& head : block.heads) {
             QWidget* w = buildCell(head, box, true, block.gridHeight);
             if (auto* label = qobject_cast<QLabel*>(w); label && head.columnSwitch) {
-                // Flag captions wrap to keep the check box columns narrow, at two characters.
+                // Flag captions wrap to keep the check box columns narrow: Chinese at two
+                // characters, English between words.
                 label->setWordWrap(true);
                 label->setAlignment(Qt::AlignCenter);
-                label->setMinimumWidth(label->fontMetrics().horizontalAdvance(qs("模拟")) + 2);
+                const QFontMetrics fm = label->fontMetrics();
+                int width = fm.horizontalAdvance(QString(2, kWideCharacter));
+                if (!containsCjk(utf8(label->text())))
+                    for (const QString& word : label->text().split(' ')) width = std::max(width, fm.horizontalAdvance(word));
+                label->setMinimumWidth(width + 2);
             }
             grid->addWidget(w, 0, col++, Qt::AlignCenter | Qt::AlignBottom);
         }
@@ -135,13 +146,13 @@ QWidget* PageBuilder::buildBlock(const LayoutBlock& block, QWidget* parent) {
         if (block.style == BlockStyle::Flow) {
             auto* line = new QHBoxLayout;
             line->setSpacing(kGap);
-            if (!r.caption.empty()) line->addWidget(new QLabel(qs(r.caption), box));
+            if (!r.caption.empty()) line->addWidget(new QLabel(ui(r.caption), box));
             for (const LayoutCell& cell : r.cells) line->addWidget(buildCell(cell, box, false, block.gridHeight));
             line->addStretch();
             grid->addLayout(line, row++, 0);
             continue;
         }
-        if (!r.caption.empty()) grid->addWidget(new QLabel(qs(r.caption), box), row, 0);
+        if (!r.caption.empty()) grid->addWidget(new QLabel(ui(r.caption), box), row, 0);
         if (table) {
             int col = 1;
             for (const LayoutCell& cell : r.cells) {
@@ -199,18 +210,18 @@ QWidget* PageBuilder::buildCell(const LayoutCell& cell, QWidget* parent, bool ba
             return w;
         }
         case CellType::Button: {
-            auto* b = new QPushButton(qs(cell.text), parent);
+            auto* b = new QPushButton(ui(cell.text), parent);
             b->setObjectName(qs(cell.name));
-            b->setToolTip(qs(cell.hint));
+            b->setToolTip(ui(cell.hint));
             b->setAutoDefault(false);
             return b;
         }
         case CellType::Label: {
-            auto* label = new ClickableLabel(qs(cell.text), parent);
+            auto* label = new ClickableLabel(ui(cell.text), parent);
             if (!cell.name.empty()) label->setObjectName(qs(cell.name));
-            QString hint = qs(cell.hint);
+            QString hint = ui(cell.hint);
             if (!cell.hintOf.empty())
-                if (const SettingDef* d = binder_.model().find(cell.hintOf)) hint = qs(d->hint);
+                if (const SettingDef* d = binder_.model().find(cell.hintOf)) hint = ui(d->hint);
             label->setToolTip(hint);
             if (cell.columnSwitch) {
                 // The builder is gone by the time of a click; the handler is copied.

@@ -14,9 +14,9 @@ PasswdForm::PasswdForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("TPasswdForm");
-    setWindowTitle(qs("密码输入"));
+    setWindowTitle(ui("密码输入"));
 
-    auto* label = new QLabel(qs("请输入密码:"), this);
+    auto* label = new QLabel(ui("请输入密码:"), this);
     label->setObjectName("Label1");
     edit_ = new QLineEdit(this);
     edit_->setObjectName("Epwd");

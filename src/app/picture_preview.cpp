@@ -19,7 +19,7 @@ PicturePreview::PicturePreview(QImage source, QWidget* owner)
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       source_(std::move(source)) {
     setObjectName("TPicturePreview");
-    setWindowTitle(qs("图片预览"));
+    setWindowTitle(ui("图片预览"));
 
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -30,12 +30,12 @@ PicturePreview::PicturePreview(QImage source, QWidget* owner)
     frameLayout->setContentsMargins(2, 2, 2, 2);
     frameLayout->addWidget(shown_);
 
-    auto* size = new QLabel(qs("原图 %1 x %2,终端屏幕 240 x 320").arg(source_.width()).arg(source_.height()), this);
+    auto* size = new QLabel(ui("原图 %1 x %2,终端屏幕 240 x 320").arg(source_.width()).arg(source_.height()), this);
     size->setObjectName("LSize");
-    auto* fit = new QRadioButton(qs("完整显示,空白处填黑"), this);
+    auto* fit = new QRadioButton(ui("完整显示,空白处填黑"), this);
     fit->setObjectName("RBFit");
     fit->setChecked(true);
-    auto* crop = new QRadioButton(qs("裁剪,填满屏幕"), this);
+    auto* crop = new QRadioButton(ui("裁剪,填满屏幕"), this);
     crop->setObjectName("RBCrop");
     connect(fit, &QRadioButton::toggled, this, [this](bool on) {
         if (on) convert(PictureFit::Fit);

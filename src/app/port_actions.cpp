@@ -18,15 +18,15 @@ void wirePortActions(AppSession& s) {
         const std::string name = comPortName(s.model().value("CBComm"));
         if (name.empty()) return combo->setToolTip(QString());
         const PortChoice choice = choosePort(name);
-        combo->setToolTip(qs(name + " -> " + choice.device + " (" + describeSource(name, choice.source) +
-                             ")\n右键: 串口设备"));
+        combo->setToolTip(qs(name + " -> " + choice.device + " (" + describeSource(name, choice.source) + ")\n") +
+                          ui("右键: 串口设备"));
     };
     showDevice();
     s.model().observe([showDevice](const std::string& name, Change what) {
         if (name == "CBComm" && what == Change::Value) showDevice();
     });
 
-    auto* action = new QAction(qs("串口设备..."), combo);
+    auto* action = new QAction(ui("串口设备..."), combo);
     action->setObjectName("ActPortDevices");
     combo->setContextMenuPolicy(Qt::ActionsContextMenu);
     combo->addAction(action);

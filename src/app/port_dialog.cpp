@@ -23,10 +23,10 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
 
 PortDialog::PortDialog(const std::string& comName, QWidget* owner) : QDialog(owner), devices_(listSerialDevices()) {
     setObjectName("PortDialog");
-    setWindowTitle(qs("串口设备"));
+    setWindowTitle(ui("串口设备"));
     auto* layout = new QVBoxLayout(this);
     const PortChoice now = choosePort(comName);
-    auto* label = new QLabel(qs(devices_.empty() ? "没有发现任何串口设备, 请检查连接线。"
+    auto* label = new QLabel(ui(devices_.empty() ? "没有发现任何串口设备, 请检查连接线。"
                                                  : "选择 " + comName + " 使用的设备 (现在: " + now.device + "):"),
                              this);
     label->setObjectName("PortLabel");
@@ -34,15 +34,15 @@ PortDialog::PortDialog(const std::string& comName, QWidget* owner) : QDialog(own
 
     table_ = new QTableWidget(static_cast<int>(devices_.size()), 7, this);
     table_->setObjectName("PortTable");
-    table_->setHorizontalHeaderLabels({qs("设备"), qs("固定名称 (by-id)"), qs("驱动"), qs("说明"), qs("可读写"),
-                                       qs("占用"), qs("端口")});
+    table_->setHorizontalHeaderLabels({ui("设备"), ui("固定名称 (by-id)"), ui("驱动"), ui("说明"), ui("可读写"),
+                                       ui("占用"), ui("端口")});
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < static_cast<int>(devices_.size()); ++row) {
         const SerialDevice& d = devices_[static_cast<std::size_t>(row)];
-        const std::string cells[] = {d.path, join(d.byId, "\n"), d.driver, d.description, d.accessible ? "是" : "否 (dialout 组)",
+        const std::string cells[] = {d.path, join(d.byId, "\n"), d.driver, d.description, shownText(d.accessible ? "是" : "否 (dialout 组)"),
                                      describeProcesses(d.holders), join(comNamesOpening(d), ", ")};
         for (int column = 0; column < 7; ++column)
             table_->setItem(row, column, new QTableWidgetItem(qs(cells[column])));
@@ -53,9 +53,9 @@ PortDialog::PortDialog(const std::string& comName, QWidget* owner) : QDialog(own
     layout->addWidget(table_);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(qs("记住"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(ui("记住"), QDialogButtonBox::AcceptRole);
     ok->setObjectName("PortRemember");
-    buttons->addButton(qs("取消"), QDialogButtonBox::RejectRole)->setObjectName("PortCancel");
+    buttons->addButton(ui("取消"), QDialogButtonBox::RejectRole)->setObjectName("PortCancel");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto enable = [this, ok] { ok->setEnabled(selectedDevice().has_value()); };

@@ -46,28 +46,30 @@ QString qtFileFilter(std::string_view filter) {
 QtShell::QtShell(MainWindow& window, WriteDataForm& notice) : window_(window), notice_(notice) {}
 
 Answer QtShell::message(Icon icon, std::string_view caption, std::string_view text, Buttons buttons) {
-    QMessageBox box(boxIcon(icon), qs(caption), qs(text), QMessageBox::NoButton, &window_);
-    QPushButton* ok = box.addButton(qs("确定"), QMessageBox::AcceptRole);
-    if (buttons == Buttons::OkCancel) box.addButton(qs("取消"), QMessageBox::RejectRole);
+    QMessageBox box(boxIcon(icon), ui(caption), ui(text), QMessageBox::NoButton, &window_);
+    QPushButton* ok = box.addButton(ui("确定"), QMessageBox::AcceptRole);
+    if (buttons == Buttons::OkCancel) box.addButton(ui("取消"), QMessageBox::RejectRole);
     box.setDefaultButton(ok);
     box.exec();
     return box.clickedButton() == ok ? Answer::Ok : Answer::Cancel;
 }
 
-void QtShell::setStatus(int panel, std::string_view text) { window_.setStatus(panel, qs(text)); }
+void QtShell::setStatus(int panel, std::string_view text) {
+    window_.setStatus(panel, panel == kVersionPanel ? qs(text) : ui(text));
+}
 
-void QtShell::progressCaption(std::string_view text) { notice_.setCaption(qs(text)); }
-void QtShell::progressLabel(std::string_view text) { notice_.setLabel(qs(text)); }
+void QtShell::progressCaption(std::string_view text) { notice_.setCaption(ui(text)); }
+void QtShell::progressLabel(std::string_view text) { notice_.setLabel(ui(text)); }
 void QtShell::progressSet(int percent) { notice_.setProgress(percent); }
 void QtShell::progressShow() { notice_.showNotice(); }
 void QtShell::progressClose() { notice_.closeNotice(); }
 
 std::optional<std::string> QtShell::openFile(std::string_view filter) {
-    return chosen(QFileDialog::getOpenFileName(&window_, QString(), QString(), qtFileFilter(filter)));
+    return chosen(QFileDialog::getOpenFileName(&window_, QString(), QString(), qtFileFilter(shownText(filter))));
 }
 
 std::optional<std::string> QtShell::saveFile(std::string_view filter) {
-    return chosen(QFileDialog::getSaveFileName(&window_, QString(), QString(), qtFileFilter(filter)));
+    return chosen(QFileDialog::getSaveFileName(&window_, QString(), QString(), qtFileFilter(shownText(filter))));
 }
 
 std::optional<std::string> QtShell::askPassword() { return PasswdForm::ask(&window_); }

@@ -5,11 +5,13 @@
 #include <QTabWidget>
 
 #include <cstdio>
+#include <memory>
 
 #include "app/app_session.h"
 #include "app/demo_mode.h"
 #include "app/help_form.h"
 #include "app/passwd_form.h"
+#include "app/qt_text.h"
 #include "app/picture_preview.h"
 #include "app/radio_picture.h"
 #include "app/version_form.h"
@@ -84,15 +86,17 @@ int writeScreenshots(const QString& dir) {
     preview.close();
 
     WriteDataForm& notice = session.notice();
-    notice.setCaption(QString::fromUtf8("文件下载进度"));
+    notice.setCaption(ui("文件下载进度"));
     notice.setProgress(40);
     notice.showNotice();
     shoot.take(notice, "dialog_progress");
     notice.closeNotice();
 
-    // The window after a read from the demonstration terminal.
-    DemoTerminal terminal;
-    terminal.mark(window);
+    // The window after a read from the demonstration terminal, where a pseudo-terminal can be
+    // made (a bare chroot has none; the other pictures stand without these).
+    const std::unique_ptr<DemoTerminal> terminal = DemoTerminal::start();
+    if (!terminal) return shoot.failed() ? 1 : 0;
+    terminal->mark(window);
     auto ctx = session.terminalContext();
     if (!readTerminal(ctx)) return 1;
     for (Page page : {Page::Value, Page::Channels, Page::Messages, Page::CallRecords}) {

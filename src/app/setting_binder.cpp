@@ -22,6 +22,7 @@
 
 #include "app/gbk_validator.h"
 #include "app/qt_text.h"
+#include "lang/language.h"
 
 namespace tq::app {
 namespace {
@@ -34,8 +35,9 @@ GbkText editorToMemo(const QString& text) {
     return toGbkText(crlf);
 }
 
-// One item model and one set of widths per item list, shared by every box that shows it: the
-// 32 sub-audio lists of the channel pages would otherwise build and measure 222 items each.
+// One item model and one set of widths per item list and language, shared by every box that
+// shows it: the 32 sub-audio lists of the channel pages would otherwise build and measure 222
+// items each.
 struct SharedList {
     QStringListModel* model = nullptr;
     int widest = 0;  // widest item text
@@ -43,11 +45,11 @@ struct SharedList {
 };
 
 SharedList& sharedList(const std::vector<std::string>& items, const QWidget& measuring) {
-    static std::unordered_map<const std::vector<std::string>*, SharedList> lists;
-    auto [it, fresh] = lists.try_emplace(&items);
+    static std::unordered_map<const std::vector<std::string>*, SharedList> lists[2];
+    auto [it, fresh] = lists[language() == Language::English].try_emplace(&items);
     if (fresh) {
         QStringList texts;
-        for (const std::string& item : items) texts << qs(item);
+        for (const std::string& item : items) texts << ui(item);
         // Lives as long as the program: the boxes of every window built meanwhile use it.
         it->second.model = new QStringListModel(texts, QCoreApplication::instance());
         const QFontMetrics fm = measuring.fontMetrics();
@@ -90,7 +92,7 @@ private:
 };
 
 QWidget* makeWidget(const SettingDef& def, QWidget* parent, bool bare) {
-    const QString caption = bare ? QString() : qs(def.caption);
+    const QString caption = bare ? QString() : ui(def.caption);
     switch (def.kind) {
         case Kind::Text: {
             auto* edit = new QLineEdit(parent);
@@ -146,7 +148,7 @@ SettingBinder::~SettingBinder() { model_.unobserve(observerId_); }
 QWidget* SettingBinder::create(const SettingDef& def, QWidget* parent, bool bare) {
     QWidget* w = makeWidget(def, parent, bare);
     w->setObjectName(qs(def.name));
-    w->setToolTip(qs(def.hint));
+    w->setToolTip(ui(def.hint));
     Bound b{&def, w};
     auto [it, fresh] = bound_.emplace(def.name, b);
     if (!fresh) qWarning("setting %s laid out twice", def.name.c_str());
@@ -288,7 +290,7 @@ void SettingBinder::showGrid(const Bound& b) {
     const std::string& name = b.def->name;
     QSignalBlocker quiet(grid);
     QStringList titles, numbers;
-    for (int c = 1; c < b.def->columns; ++c) titles << fromGbk(model_.cell(name, c, 0));
+    for (int c = 1; c < b.def->columns; ++c) titles << ui(toUtf8(model_.cell(name, c, 0)));
     for (int r = 1; r <= b.def->rows; ++r) numbers << fromGbk(model_.cell(name, 0, r));
     grid->setHorizontalHeaderLabels(titles);
     grid->setVerticalHeaderLabels(numbers);

@@ -14,7 +14,7 @@ namespace tq::app {
 namespace {
 
 QLabel* navyLabel(QWidget* parent, const char* name, const char* text, int pixels) {
-    auto* label = new QLabel(qs(text), parent);
+    auto* label = new QLabel(ui(text), parent);
     label->setObjectName(name);
     QFont font = label->font();
     font.setBold(true);
@@ -32,7 +32,7 @@ VersionForm::VersionForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("TVersion_Form");
-    setWindowTitle(qs("版本信息"));
+    setWindowTitle(ui("版本信息"));
 
     auto* frame = new QFrame(this);
     frame->setObjectName("Panel1");

@@ -17,10 +17,10 @@ namespace tq::app {
 WriteDataForm::WriteDataForm(QWidget* owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), owner_(owner) {
     setObjectName("TWriteData_Form");
-    setWindowTitle(qs("文件下载进度"));
+    setWindowTitle(ui("文件下载进度"));
     setCursor(Qt::BusyCursor);
 
-    label_ = new QLabel(qs("正在写入数据,请稍候..."), this);
+    label_ = new QLabel(ui("正在写入数据,请稍候..."), this);
     label_->setObjectName("WriteLabel");
     QFont font = label_->font();
     font.setBold(true);

@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/terminal_session.h"
+#include "lang/shown_text.h"
 #include "paramfile/file_bytes.h"
 #include "paramfile/ini_document.h"
 #include "paramfile/param_file_ops.h"
@@ -48,7 +49,7 @@ int importPlan(const std::string& plan, const std::string& file) {
 
     const ChannelPlan channels = readChannelPlan(*csv);
     for (const RefusedCell& cell : channels.refused)
-        std::fprintf(stderr, "tq350: %s: %s\n", plan.c_str(), describe(cell).c_str());
+        std::fprintf(stderr, "tq350: %s: %s\n", plan.c_str(), shownText(describe(cell)).c_str());
     if (!channels.refused.empty()) return kExitFailed;
 
     // Only the keys the plan sets change; every other line of the file stays as it is.

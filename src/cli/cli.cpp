@@ -5,14 +5,16 @@
 
 #include "cli/command_table.h"
 #include "cli/commands.h"
+#include "lang/language.h"
 #include "link/port_names.h"
 #include "link/serial_trace.h"
+#include "userfiles/language_config.h"
 #include "userfiles/port_config.h"
 
 namespace tq::cli {
 
 int helpCommand(const std::vector<std::string>&) {
-    std::printf("usage: tq350 [--port COMn=DEVICE]... [--trace FILE] [command ...]\n");
+    std::printf("usage: tq350 [--port COMn=DEVICE]... [--trace FILE] [--lang en|zh] [command ...]\n");
     std::printf("       tq350                      start the window\n");
     std::printf("       tq350 --demo               start the window with a simulated terminal behind COM3\n");
     std::printf("       tq350 --screenshot DIR     render every page and dialog to PNG files\n");
@@ -26,11 +28,14 @@ bool helpArguments(const std::vector<std::string>&) { return true; }
 
 namespace {
 
-bool isLeadingOption(const std::string& arg) { return arg == "--port" || arg == "--trace"; }
+bool isLeadingOption(const std::string& arg) { return arg == "--port" || arg == "--trace" || arg == "--lang"; }
+
+constexpr const char* kLangUsage = "tq350: --lang takes en or zh\n";
 
 // The options that hold for the whole run, as given.
 struct RunOptions {
     const std::string* trace = nullptr;
+    const std::string* lang = nullptr;
     std::vector<const std::string*> ports;  // "NAME=DEVICE" each
     std::size_t first = 0;                  // where the command begins
 };
@@ -45,6 +50,12 @@ std::optional<RunOptions> leadingOptions(const std::vector<std::string>& args) {
         } else if (args[o.first] == "--trace") {
             std::fprintf(stderr, "tq350: --trace takes one FILE\n");
             return std::nullopt;
+        } else if (args[o.first] == "--lang") {
+            if (!hasValue || o.lang) {
+                std::fprintf(stderr, "%s", kLangUsage);
+                return std::nullopt;
+            }
+            o.lang = &args[o.first + 1];
         } else if (hasValue && isPortAssignment(args[o.first + 1])) {
             o.ports.push_back(&args[o.first + 1]);
         } else {
@@ -86,6 +97,24 @@ int unknownCommand(const std::string& name) {
 
 }  // namespace
 
+bool chooseLanguage(const std::string* option, bool window) {
+    const char* env = std::getenv("TQ350_LANG");
+    std::optional<Language> chosen;
+    if (option) {
+        chosen = languageNamed(*option);
+        if (!chosen) {
+            std::fprintf(stderr, "%s", kLangUsage);
+            return false;
+        }
+    } else if (env && *env) {
+        chosen = languageNamed(env);
+        if (!chosen) std::fprintf(stderr, "tq350: TQ350_LANG=%s names no language (en or zh); ignored\n", env);
+    }
+    if (!chosen && window) chosen = rememberedLanguage();
+    setLanguage(chosen.value_or(Language::Chinese));
+    return true;
+}
+
 std::size_t leadingOptionCount(const std::vector<std::string>& args) {
     std::size_t i = 0;
     while (i + 1 < args.size() && isLeadingOption(args[i])) i += 2;
@@ -100,6 +129,7 @@ std::optional<int> run(const std::vector<std::string>& allArgs) {
     if (!startTrace(options->trace)) return 2;
     loadRememberedPorts();
     const std::vector<std::string> args(allArgs.begin() + static_cast<long>(options->first), allArgs.end());
+    if (!chooseLanguage(options->lang, args.empty())) return 2;
     if (args.empty()) return std::nullopt;
     if (const Command* c = findCommand(args[0])) return c->run({args.begin() + 1, args.end()});
     if (isHelpQuery(args[0])) return helpCommand({});
@@ -113,6 +143,10 @@ std::optional<int> run(const std::vector<std::string>& allArgs) {
 int checkArguments(const std::vector<std::string>& allArgs) {
     const auto options = leadingOptions(allArgs);
     if (!options) return 2;
+    if (options->lang && !languageNamed(*options->lang)) {
+        std::fprintf(stderr, "%s", kLangUsage);
+        return 2;
+    }
     const std::vector<std::string> args(allArgs.begin() + static_cast<long>(options->first), allArgs.end());
     if (args.empty() || isHelpQuery(args[0]) || isVersionQuery(args)) return 0;
     const Command* c = findCommand(args[0]);

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "lang/shown_text.h"
+
 namespace tq {
 
 ConsoleShell::ConsoleShell(ConsoleAnswers answers, std::FILE* out, std::FILE* err)
@@ -9,7 +11,7 @@ ConsoleShell::ConsoleShell(ConsoleAnswers answers, std::FILE* out, std::FILE* er
 
 Answer ConsoleShell::message(Icon icon, std::string_view, std::string_view text, Buttons buttons) {
     endProgressLine();
-    const std::string t(text);
+    const std::string t = shownText(text);
     if (buttons == Buttons::OkCancel) {
         Answer a = answers_.yes ? Answer::Ok : Answer::Cancel;
         std::fprintf(err_, "%s\n  %s\n", t.c_str(),
@@ -32,7 +34,7 @@ void ConsoleShell::setStatus(int panel, std::string_view text) {
     // A blank panel says nothing; the banner of panel 0 is the window's alone.
     if (panel == 0 || text.find_first_not_of(' ') == std::string_view::npos) return;
     endProgressLine();
-    printOut(status_[panel]);
+    printOut(panel == kVersionPanel ? status_[panel] : shownText(status_[panel]));
 }
 
 void ConsoleShell::printOut(const std::string& line) {
@@ -45,7 +47,7 @@ void ConsoleShell::printOut(const std::string& line) {
 
 void ConsoleShell::progressCaption(std::string_view) {}
 
-void ConsoleShell::progressLabel(std::string_view text) { label_ = text; }
+void ConsoleShell::progressLabel(std::string_view text) { label_ = shownText(text); }
 
 void ConsoleShell::progressSet(int percent) {
     if (!progressShown_ || !progressToTerminal_ || percent == lastPercent_) return;

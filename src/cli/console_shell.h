@@ -19,8 +19,9 @@ struct ConsoleAnswers {
 
 class ConsoleShell : public Shell {
 public:
-    // Errors and questions go to err, information and status texts to out, all in UTF-8. The
-    // progress notice is one updating line on err, shown only when err is a terminal.
+    // Errors and questions go to err, information and status texts to out, all in UTF-8 and in
+    // the language of the run. The progress notice is one updating line on err, shown only when
+    // err is a terminal.
     explicit ConsoleShell(ConsoleAnswers answers = {}, std::FILE* out = stdout, std::FILE* err = stderr);
 
     Answer message(Icon icon, std::string_view caption, std::string_view text,
@@ -43,7 +44,7 @@ public:
     bool timerRunning(int timer) const override;
     void dispatchOnePending() override {}
 
-    const std::string& status(int panel) const { return status_[panel]; }
+    const std::string& status(int panel) const { return status_[panel]; }  // as the operation set it
 
 private:
     void endProgressLine();

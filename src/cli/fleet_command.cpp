@@ -12,6 +12,7 @@
 #include "cli/exit_codes.h"
 #include "cli/fleet_list.h"
 #include "cli/terminal_session.h"
+#include "lang/shown_text.h"
 #include "paramfile/file_bytes.h"
 #include "paramfile/param_file_ops.h"
 #include "shell/stop_signals.h"
@@ -97,7 +98,8 @@ int fleetCommand(const std::vector<std::string>& args) {
     }
     std::vector<std::string> refused;
     job.rows = fleetRows(*list, refused);
-    for (const std::string& r : refused) std::fprintf(stderr, "tq350: %s: %s\n", parsed->list.c_str(), r.c_str());
+    for (const std::string& r : refused)
+        std::fprintf(stderr, "tq350: %s: %s\n", parsed->list.c_str(), shownText(r).c_str());
     if (!refused.empty()) return kExitUsage;
 
     const std::string logPath = logPathFor(parsed->list);
@@ -119,7 +121,7 @@ int fleetCommand(const std::vector<std::string>& args) {
     };
     hooks.waitingForTerminal = [](int row) { say("row " + std::to_string(row) + ": connect the next terminal\n"); };
     hooks.finished = [&](const FleetResult& r) {
-        say("row " + std::to_string(r.row) + ": " + r.result + " (" + r.version + ")\n");
+        say("row " + std::to_string(r.row) + ": " + shownText(r.result) + " (" + r.version + ")\n");
         log << csvLine({std::to_string(r.row), timeNow(), r.result, r.version}) << std::flush;
     };
 

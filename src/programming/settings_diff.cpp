@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "lang/shown_text.h"
 #include "paramfile/param_keys.h"
 #include "paramfile/param_values.h"
 #include "programming/terminal_view.h"
@@ -49,7 +50,7 @@ std::string shown(const SettingsModel& model, const ParamKey& key) {
             const SettingDef* def = catalogueEntry(key.setting);
             if (!def || !def->items || index < 0 || index >= static_cast<int>(def->items->size()))
                 return std::to_string(index);
-            return std::to_string(index) + " (" + (*def->items)[static_cast<std::size_t>(index)] + ")";
+            return std::to_string(index) + " (" + shownText((*def->items)[static_cast<std::size_t>(index)]) + ")";
         }
         case Kind::Check:
         case Kind::Spin:
@@ -60,7 +61,8 @@ std::string shown(const SettingsModel& model, const ParamKey& key) {
 }
 
 std::string captionOf(const ParamKey& key) {
-    return key.kind == Kind::Grid ? gridCellCaption(key.setting, key.column, key.row) : settingCaption(key.setting);
+    return shownText(key.kind == Kind::Grid ? gridCellCaption(key.setting, key.column, key.row)
+                                            : settingCaption(key.setting));
 }
 
 SettingPage pageOf(const ParamKey& key) {
@@ -97,7 +99,7 @@ std::string differenceLines(const std::vector<SettingDifference>& differences) {
         if (d.page != page) {
             page = d.page;
             const std::string_view title = pageTitle(d.page);
-            if (!title.empty()) out += "[" + std::string(title) + "]\n";
+            if (!title.empty()) out += "[" + shownText(title) + "]\n";
         }
         out += d.key + ": " + d.caption + ": " + d.before + " -> " + d.after + "\n";
     }

@@ -22,9 +22,9 @@ struct ComparedSide {
 
 struct SettingDifference {
     std::string key;      // the parameter file's key
-    std::string caption;  // as the window shows it (UTF-8)
+    std::string caption;  // as the window shows it (UTF-8), in the language of the run
     SettingPage page;
-    std::string before, after;  // the values, shown (UTF-8)
+    std::string before, after;  // the values, shown (UTF-8); list items in the language of the run
 };
 
 // The settings a terminal holds are compared as it would hold them: a settings side is

@@ -21,6 +21,10 @@ inline constexpr std::string_view kIniFilter = "数据文件(*.ini)|*.ini";
 inline constexpr std::string_view kBinFilter = "二进制文件(*.bin)|*.bin";
 inline constexpr std::string_view kBmpFilter = "图片文件(*.bmp)|*.bmp";
 
+// The status panel that holds the attached terminal's version line: the terminal's own text,
+// shown as it came, in any language.
+inline constexpr int kVersionPanel = 1;
+
 // Captions used by every message box.
 inline constexpr std::string_view kErrorCaption = "错误信息";
 inline constexpr std::string_view kInfoCaption = "提示信息";

@@ -78,13 +78,17 @@ protected:
 private:
     void answer() {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == last_) return;
-        last_ = w;
         if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+            // Answered again while it stays up: under load its own checks may not take the
+            // file until it has listed the folder.
             dialog->selectNameFilter(dialog->nameFilters().last());
             dialog->selectFile(QString::fromStdString(file_));
             static_cast<QDialog*>(dialog)->accept();  // its own checks run
-        } else if (auto* preview = qobject_cast<PicturePreview*>(w)) {
+            return;
+        }
+        if (!w || w == last_) return;
+        last_ = w;
+        if (auto* preview = qobject_cast<PicturePreview*>(w)) {
             seen.push_back("preview");
             if (onPreview_) onPreview_(*preview);
         } else if (auto* box = qobject_cast<QMessageBox*>(w)) {

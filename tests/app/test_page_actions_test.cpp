@@ -16,6 +16,7 @@
 
 #include "app/app_session.h"
 #include "app/qt_text.h"
+#include "dialog_answerer.h"
 #include "qt_app.h"
 #include "sim_port.h"
 
@@ -24,37 +25,11 @@ namespace {
 
 using namespace std::string_literals;
 using testing::child;
+using testing::DialogAnswerer;
 
 const std::string kEnter = "TEST\rFRE3D097D3D097D\r";
 const std::string kLeave = "QQ\x91Q\x91"s;
 constexpr int kCom5 = 4;  // CBComm item
-
-// Answers every modal dialog as it comes up: a message box is noted as "caption: text" and
-// confirmed, the password dialog is given the word.
-class DialogAnswerer {
-public:
-    DialogAnswerer() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
-        timer_.start(5);
-    }
-    std::vector<std::string> boxes;
-    std::string password = "RBYPQLNLJY";
-    int passwordsAsked = 0;
-
-private:
-    void answer() {
-        QWidget* w = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(w)) {
-            boxes.push_back(utf8(box->windowTitle()) + ": " + utf8(box->text()));
-            box->defaultButton()->click();
-        } else if (w && w->objectName() == "TPasswdForm") {
-            ++passwordsAsked;
-            child<QLineEdit>(*w, "Epwd")->setText(qs(password));
-            child<QPushButton>(*w, "Button1")->click();
-        }
-    }
-    QTimer timer_;
-};
 
 class TestPageWindow : public testing::QtFixture {
 protected:

@@ -39,6 +39,16 @@ TEST_F(Diff, TwoFilesOneLineASettingGroupedByPage) {
               "[组呼设置]\n"
               "EGroup5: 守候组5 组呼号码: \"0012345\" -> \"0012346\"\n");
 
+    // In English the page titles, captions and list items; the values stay the file's.
+    EXPECT_EQ(runCli({"--lang", "en", "diff", a, b}).out,
+              "CBComm: Serial port: 1 (COM2) -> 4 (COM5)\n"
+              "[Channels]\n"
+              "EChName3: Channel 3 Channel name: \"\" -> \"仓库 \\\"B\\\"\"\n"
+              "CB_CH3: Channel 3 Sub-audio: 0 (No tone) -> 6 (5--79.7Hz)\n"
+              "CB_ENC3: Channel 3 Encrypt: 0 -> 1\n"
+              "[Groups]\n"
+              "EGroup5: Standby group 5 Group number: \"0012345\" -> \"0012346\"\n");
+
     EXPECT_EQ(runCli({"diff", a, a}).code, 0);
     CliOutcome missing = runCli({"diff", a, dir + "/none.ini"});
     EXPECT_EQ(missing.code, 2);

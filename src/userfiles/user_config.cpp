@@ -1,0 +1,26 @@
+#include "userfiles/user_config.h"
+
+#include <filesystem>
+
+#include "paramfile/file_bytes.h"
+#include "userfiles/user_folders.h"
+
+namespace tq {
+
+std::string userConfigPath() { return configFolder() + "/tq350.ini"; }
+
+IniDocument readUserConfig() { return IniDocument(readFileBytes(userConfigPath()).value_or("")); }
+
+bool setUserConfigValue(std::string_view section, std::string_view key, std::string_view value, IniDocument* written) {
+    const auto bytes = readFileBytes(userConfigPath());
+    if (!bytes && isExistingFile(userConfigPath())) return false;  // would lose what it holds
+    IniDocument config(bytes.value_or(""));
+    config.setValue(section, key, value);
+    std::error_code ec;
+    std::filesystem::create_directories(configFolder(), ec);
+    if (!replaceFile(userConfigPath(), config.bytes())) return false;
+    if (written) *written = std::move(config);
+    return true;
+}
+
+}  // namespace tq

@@ -1,0 +1,227 @@
+// The window in English: no widget, dialog, message or status text shows a Chinese character,
+// the window's own language choice is remembered for the next start, and the language never
+// reaches a parameter file or the wire.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/app_session.h"
+#include "app/channel_plan_actions.h"
+#include "app/help_form.h"
+#include "app/passwd_form.h"
+#include "app/picture_preview.h"
+#include "app/port_dialog.h"
+#include "app/version_form.h"
+#include "cli/cli.h"
+#include "cli_run.h"
+#include "dialog_answerer.h"
+#include "lang/language.h"
+#include "link/port_names.h"
+#include "programming/demo_memory.h"
+#include "programming/write_terminal.h"
+#include "qt_app.h"
+#include "terminal_fixture.h"
+#include "userfiles/language_config.h"
+#include "userfiles/user_config.h"
+
+namespace tq::app {
+namespace {
+
+using testing::child;
+using testing::DialogAnswerer;
+
+constexpr int kCom5 = 4;  // CBComm item
+
+// Every text of root and its children that a person reads and that holds a Chinese character,
+// as "name what: text". Values (text fields, memos, the cells of the settings' grids) are the
+// person's or the terminal's and stay as they are; they are not looked at.
+std::vector<std::string> chineseTexts(QWidget& root) {
+    std::vector<std::string> found;
+    auto check = [&found](const QObject* o, const char* what, const QString& text) {
+        if (containsCjk(utf8(text))) found.push_back(utf8(o->objectName()) + " " + what + ": " + utf8(text));
+    };
+    QList<QWidget*> widgets = root.findChildren<QWidget*>();
+    widgets.prepend(&root);
+    for (QWidget* w : widgets) {
+        check(w, "title", w->windowTitle());
+        check(w, "tooltip", w->toolTip());
+        for (QAction* a : w->actions()) {
+            check(a, "action", a->text());
+            check(a, "action tooltip", a->toolTip());
+        }
+        if (auto* label = qobject_cast<QLabel*>(w)) check(w, "text", label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) check(w, "text", button->text());
+        if (auto* box = qobject_cast<QGroupBox*>(w)) check(w, "title", box->title());
+        if (auto* help = qobject_cast<QTextEdit*>(w)) check(w, "text", help->toPlainText());
+        if (auto* tabs = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < tabs->count(); ++i) check(w, "tab", tabs->tabText(i));
+        if (auto* list = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < list->count(); ++i) check(w, "item", list->itemText(i));
+        if (auto* table = qobject_cast<QTableView*>(w); table && table->model())
+            for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+                const int sections = o == Qt::Horizontal ? table->model()->columnCount() : table->model()->rowCount();
+                for (int i = 0; i < sections; ++i) check(w, "header", table->model()->headerData(i, o).toString());
+            }
+    }
+    return found;
+}
+
+std::vector<std::string> chineseIn(const std::vector<std::string>& texts) {
+    std::vector<std::string> found;
+    for (const std::string& t : texts)
+        if (containsCjk(t)) found.push_back(t);
+    return found;
+}
+
+struct EnglishWindow : testing::QtFixture {
+    LanguageScope english{Language::English};
+    AppSession session;
+    DialogAnswerer dialogs;
+};
+
+TEST_F(EnglishWindow, NoWidgetDialogOrMessageShowsChinese) {
+    MainWindow& w = session.window();
+    session.shell().setTestTabVisible(true);
+    EXPECT_EQ(chineseTexts(w), std::vector<std::string>{});
+    EXPECT_EQ(w.windowTitle(), "Terminal programming software V2.31");
+    EXPECT_EQ(child<QAbstractButton>(w, "BReadv")->text(), "&Read data");
+    EXPECT_EQ(child<QComboBox>(w, "CB_CH1")->itemText(220), "-754-DCS inv.");
+    EXPECT_EQ(child<QComboBox>(w, "CB_CH1")->itemText(221), "Custom DCS inv.");
+
+    // A job that fails to open its port, told in English in a box and the status bar.
+    setPortOverride("COM10", "/dev/tq350-none");
+    session.model().setValue("CBComm", 9);
+    child<QAbstractButton>(w, "BReadv")->click();
+    setPortOverride("COM10", "");
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.boxes[0].starts_with("Error: Cannot open serial port COM10\nDevice /dev/tq350-none does not exist;"))
+        << dialogs.boxes[0];
+    EXPECT_EQ(dialogs.boxButtons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(w.status(2), "Reading data");
+
+    // The questions, the file dialogs and the progress notice.
+    EXPECT_EQ(session.shell().message(Icon::Question, kInfoCaption, "文件[/tmp/a.ini]已存在,是否覆盖?", Buttons::OkCancel),
+              Answer::Ok);
+    EXPECT_EQ(dialogs.boxes.back(), "Information: File [/tmp/a.ini] exists. Replace it?");
+    EXPECT_EQ(dialogs.boxButtons.back(), "OK|Cancel");
+    EXPECT_EQ(session.shell().openFile(kIniFilter), std::nullopt);
+    EXPECT_EQ(session.shell().saveFile(kBmpFilter), std::nullopt);
+    ASSERT_EQ(dialogs.fileFilters.size(), 2u);
+    EXPECT_EQ(dialogs.fileFilters[0], QStringList{"Parameter files (*.ini)"});
+    EXPECT_EQ(dialogs.fileFilters[1], QStringList{"Pictures (*.bmp)"});
+    session.shell().progressCaption("升级DSP程序");
+    session.shell().progressLabel("正在下载文件,请稍候...");
+    session.shell().setStatus(0, "写频软件中文版");
+    EXPECT_EQ(chineseTexts(session.notice()), std::vector<std::string>{});
+    EXPECT_EQ(chineseTexts(w), std::vector<std::string>{});
+    EXPECT_EQ(chineseIn(dialogs.boxes), std::vector<std::string>{});
+
+    // The dialogs and the context menus.
+    HelpForm help(&w);
+    VersionForm version(&w);
+    PasswdForm password(&w);
+    PortDialog ports("COM3", &w);
+    PicturePreview preview(QImage(1000, 500, QImage::Format_RGB32), &w);
+    std::unique_ptr<QMenu> plans(channelPlanMenu(session, &w));
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&help, &version, &password, &ports, &preview, plans.get()})
+        EXPECT_EQ(chineseTexts(*dialog), std::vector<std::string>{}) << utf8(dialog->objectName());
+    auto* devices = child<QTableWidget>(ports, "PortTable");
+    for (int row = 0; row < devices->rowCount(); ++row)  // whether this user may open the device
+        EXPECT_FALSE(containsCjk(utf8(devices->item(row, 4)->text())));
+}
+
+TEST_F(EnglishWindow, TheWindowGrowsToShowTheWidestPageWhole) {
+    for (const char* name : {"TS_CH16", "TSTest", "TSMenu"}) {
+        auto* page = child<QWidget>(session.window(), name);
+        ASSERT_NE(page, nullptr) << name;
+        EXPECT_GE(session.window().width() - page->minimumSizeHint().width(), 98) << name;  // the command column
+    }
+}
+
+struct WindowLanguage : testing::QtFixture {
+    WindowLanguage() { std::filesystem::remove(userConfigPath()); }
+    ~WindowLanguage() override { std::filesystem::remove(userConfigPath()); }
+    LanguageScope chinese{Language::Chinese};
+    AppSession session;
+    DialogAnswerer dialogs;
+};
+
+TEST_F(WindowLanguage, TheChoiceIsRememberedAndTakesEffectAtTheNextStart) {
+    auto* box = child<QComboBox>(session.window(), "CBWindowLanguage");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->currentIndex(), 0);
+    EXPECT_EQ(box->itemText(0), qs("中文"));
+    EXPECT_EQ(box->itemText(1), "English");
+
+    box->setCurrentIndex(1);
+    emit box->activated(1);
+    // Said in the language chosen; this run goes on in Chinese.
+    EXPECT_EQ(dialogs.boxes, std::vector<std::string>{"Information: Language chosen; it takes effect at the next start."});
+    EXPECT_EQ(language(), Language::Chinese);
+    EXPECT_EQ(child<QAbstractButton>(session.window(), "BReadv")->text(), qs("&R读取数据"));
+    EXPECT_EQ(readAll(userConfigPath()), "[window]\r\nlanguage=en\r\n");
+
+    // The next start of the window speaks English; a command does not, and TQ350_LANG wins.
+    ASSERT_TRUE(cli::chooseLanguage(nullptr, true));
+    EXPECT_EQ(language(), Language::English);
+    ASSERT_TRUE(cli::chooseLanguage(nullptr, false));
+    EXPECT_EQ(language(), Language::Chinese);
+    ::setenv("TQ350_LANG", "zh", 1);
+    ASSERT_TRUE(cli::chooseLanguage(nullptr, true));
+    ::unsetenv("TQ350_LANG");
+    EXPECT_EQ(language(), Language::Chinese);
+
+    emit box->activated(0);
+    EXPECT_EQ(dialogs.boxes.back(), qs("提示信息: 界面语言已选定, 下次启动时生效").toStdString());
+    EXPECT_EQ(rememberedLanguage(), Language::Chinese);
+}
+
+// What the window's language could touch: a file saved and a write, after a read through it.
+struct Stored {
+    std::string file, wire, status;
+};
+
+Stored saveAndWrite(Language language, const std::string& path) {
+    const LanguageScope scope(language);
+    TerminalFixture terminal;
+    terminal.setMemory(demoMemory());
+    AppSession session;
+    DialogAnswerer dialogs;
+    dialogs.file = path;
+    session.model().setValue("CBComm", kCom5);
+    child<QAbstractButton>(session.window(), "BReadv")->click();
+    child<QAbstractButton>(session.window(), "Bwritefile")->click();
+    TerminalContext ctx{session.model(), session.state(), session.shell(), session.link(), std::string(kPort),
+                        [] { return kWriteTime; }, {}};
+    EXPECT_TRUE(writeTerminal(ctx));
+    return {readAll(path), terminal.wire(), utf8(session.window().status(2))};
+}
+
+TEST(WindowLanguageData, ParameterFilesAndTheWireAreTheSameInBothLanguages) {
+    testing::qtApp();
+    char pattern[] = "/tmp/tq350-lang-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    const Stored chinese = saveAndWrite(Language::Chinese, dir + "/zh.ini");
+    const Stored english = saveAndWrite(Language::English, dir + "/en.ini");
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(chinese.status, "写入数据完成");
+    EXPECT_EQ(english.status, "Write complete");
+    EXPECT_GT(chinese.file.size(), 3000u);
+    EXPECT_EQ(english.file, chinese.file);
+    EXPECT_NE(chinese.wire.find("W24C00001000\r"), std::string::npos);
+    EXPECT_EQ(english.wire, chinese.wire);
+}
+
+}  // namespace
+}  // namespace tq::app
