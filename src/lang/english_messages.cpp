@@ -65,6 +65,7 @@ constexpr Gloss kMessages[] = {
     {"数据已存盘", "Data saved"},
     {"文件%s不存在!", "File %s does not exist!"},
     {"文件%s无法读取!", "File %s cannot be read!"},
+    {"文件%s过大: %d 字节, 参数文件不能超过 %d 字节", "File %s is too large: %d bytes, a parameter file holds at most %d bytes"},
     {"密码错误!", "Wrong password!"},
 
     // The production-test page.
@@ -105,6 +106,8 @@ constexpr Gloss kMessages[] = {
     {"字库下载失败", "Font library download failed"},
     {"字库错误", "Font library error"},
     {"未找到字库文件", "Font library file not found"},
+    {"字库文件过大: %d 字节, 不能超过 %d 字节", "Font library file too large: %d bytes, at most %d bytes"},
+    {"读字库文件错误", "Error reading the font library file"},
     {"未找到相应的文件", "File not found"},
     {"文件格式错误", "Wrong file format"},
     {"文件名错误", "Wrong file name"},
