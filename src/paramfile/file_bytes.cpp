@@ -61,19 +61,36 @@ bool isExistingFile(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+RegularFile openRegularFile(const std::string& path) {
+    RegularFile out;
+    // O_NONBLOCK so that opening a pipe does not wait for a writer; the file is checked next.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st {};
+    if (fd < 0) {
+        out.error = ReadError::CannotOpen;
+    } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        out.error = ReadError::NotAFile;
+        ::close(fd);
+    } else {
+        // A regular file never blocks; the flag only kept the open itself from waiting.
+        ::fcntl(fd, F_SETFL, 0);
+        out.fd = fd;
+        out.size = st.st_size;
+    }
+    return out;
+}
+
 FileContents readFile(const std::string& path, std::size_t maxBytes) {
     FileContents out;
-    // O_NONBLOCK so that opening a pipe does not wait for a writer; the file is checked next.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat st {};
-    if (fd.get() < 0) out.error = ReadError::CannotOpen;
-    else if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) out.error = ReadError::NotAFile;
-    else if (static_cast<unsigned long long>(st.st_size) > maxBytes) out.error = ReadError::TooLarge;
-    out.size = st.st_size;
+    const RegularFile opened = openRegularFile(path);
+    Fd fd(opened.fd);
+    out.error = opened.error;
+    out.size = opened.size;
+    if (out.error == ReadError::None && static_cast<unsigned long long>(opened.size) > maxBytes)
+        out.error = ReadError::TooLarge;
     if (out.error != ReadError::None) return out;
-    ::fcntl(fd.get(), F_SETFL, 0);
 
-    out.bytes.reserve(static_cast<std::size_t>(st.st_size));
+    out.bytes.reserve(static_cast<std::size_t>(opened.size));
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd.get(), buf, sizeof buf);

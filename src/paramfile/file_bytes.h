@@ -1,5 +1,5 @@
 #pragma once
-// Whole-file reading and replacing for the parameter files.
+// Opening, whole-file reading and replacing of the files the person gives the program.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -24,6 +24,16 @@ struct FileContents {
     std::string bytes;
     long long size = 0;  // the file's size as it was found (for a message about it)
 };
+
+// A regular file open for reading, with its size as it was found; the descriptor is the
+// caller's to close. Opening never waits (on a pipe, say); a folder, a device or a pipe is
+// refused as NotAFile without reading from it.
+struct RegularFile {
+    int fd = -1;
+    ReadError error = ReadError::None;
+    long long size = 0;
+};
+RegularFile openRegularFile(const std::string& path);
 
 // A regular file of at most maxBytes, read whole. Opening never waits (on a pipe, say), and a
 // larger file is refused by its size, before any of it is read; one that grows past the limit

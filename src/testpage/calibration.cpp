@@ -101,11 +101,6 @@ bool sampleInto(TerminalContext& ctx, const std::string& command, const std::str
 
 bool isCalibrationValue(std::string_view name) { return find(name).row != nullptr; }
 
-std::string calibrationCommand(const SettingsModel& model, std::string_view name) {
-    const Found f = find(name);
-    return f.row ? format(*f.row, f.point, model.value(name)) : std::string();
-}
-
 bool sendCalibration(TerminalContext& ctx, std::string_view name) {
     const Found f = find(name);
     if (!f.row || !testModeActive(ctx)) return false;

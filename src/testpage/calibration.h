@@ -12,10 +12,6 @@ namespace tq {
 // Whether a setting is a calibration value with a live command (CE_lm0..4, ..., Ebf, CE_WAVE).
 bool isCalibrationValue(std::string_view name);
 
-// Its command for the value the setting holds now, e.g. "LM200C8\r" for CE_lm2 at 200;
-// empty for a name that is no calibration value.
-std::string calibrationCommand(const SettingsModel& model, std::string_view name);
-
 // The change rule: in test mode, the row's status text and its command; otherwise nothing.
 // True when the command went out whole.
 bool sendCalibration(TerminalContext& ctx, std::string_view name);

@@ -134,7 +134,7 @@ private:
                 return fail(Failure::CellNoReply, {i, static_cast<long long>(more)});
         }
         if (i % kProgressEveryCells == 0)
-            ctx_.shell.progressSet(static_cast<int>(file_.position() * 100 / size_));
+            ctx_.shell.progressSet(static_cast<int>(std::int64_t{i + 1} * kDspPayloadBytes * 100 / size_));
         ctx_.shell.dispatchOnePending();
         return true;
     }

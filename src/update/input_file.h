@@ -15,17 +15,17 @@ public:
     [[nodiscard]] bool open(const std::string& path);
     bool isOpen() const { return file_ != nullptr; }
 
-    // Its size in bytes, measured at the end and back at the start.
-    std::int64_t size();
+    // Its size in bytes as it was found when it opened.
+    std::int64_t size() const { return size_; }
     // Up to buffer.size() bytes from the current position; fewer at the end or on an error.
     std::size_t read(std::span<std::uint8_t> buffer);
-    std::int64_t position();
 
 private:
     struct Closer {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
     std::unique_ptr<std::FILE, Closer> file_;
+    std::int64_t size_ = 0;
 };
 
 }  // namespace tq
