@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "app/clickable_label.h"
 #include "app/help_form.h"
@@ -102,7 +103,7 @@ MainWindow::MainWindow(SettingsModel& model, AppState& state, Pages pages)
     buildStatusBar();
     buildTimers();
 
-    if (!pagesMissing_) wirePageButtons();
+    wirePageButtons();
     onClick("B_Help", [this] { HelpForm::show(this); });
     onClick("B_About", [this] { VersionForm::show(this); });
     onClick("BExit", [this] {
@@ -137,7 +138,7 @@ void MainWindow::buildRemainingPages() {
     }
     pages_->setTabVisible(kTestTab, testShown);
     pages_->setCurrentIndex(current);
-    wirePageButtons();
+    for (auto& [name, handler] : std::exchange(laterClicks_, {})) onClick(name, std::move(handler));
     fitPages();
 }
 
@@ -231,6 +232,8 @@ QAbstractButton* MainWindow::button(const std::string& name) const {
 void MainWindow::onClick(const std::string& name, std::function<void()> handler) {
     if (QAbstractButton* b = button(name))
         connect(b, &QAbstractButton::clicked, this, [h = std::move(handler)] { h(); });
+    else if (pagesMissing_)
+        laterClicks_.emplace_back(name, std::move(handler));
 }
 
 Page MainWindow::activePage() const { return static_cast<Page>(pages_->currentIndex()); }

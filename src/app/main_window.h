@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/field_exit.h"
 #include "settings/app_state.h"
@@ -47,7 +49,8 @@ public:
 
     // A command button by its name (BReadv, B_TXMD, Button6, ...); nullptr if there is none.
     QAbstractButton* button(const std::string& name) const;
-    // Runs handler when the named button is clicked.
+    // Runs handler when the named button is clicked; a button on a page that is built after
+    // the first paint gets its handler when the page is built.
     void onClick(const std::string& name, std::function<void()> handler);
 
     Page activePage() const;
@@ -82,6 +85,8 @@ private:
     QTimer* timers_[4] = {};
     bool programPageChange_ = false;
     bool pagesMissing_ = false;
+    // Handlers for buttons on the pages built after the first paint, attached once they exist.
+    std::vector<std::pair<std::string, std::function<void()>>> laterClicks_;
 };
 
 }  // namespace tq::app

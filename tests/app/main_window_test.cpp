@@ -253,6 +253,10 @@ TEST(QuickStart, ShowsTheFirstPageAtOnceAndBecomesTheSameWindow) {
     // The buttons on the pages and in the command column run their actions.
     testing::child<QAbstractButton>(quick.window(), "Button6")->click();
     EXPECT_TRUE(quick.model().checked("CB_Backlight"));
+    // Wired before its page was built: the random call password.
+    const GbkText password = quick.model().text("EPassW");
+    testing::child<QAbstractButton>(quick.window(), "Button1")->click();
+    EXPECT_NE(quick.model().text("EPassW"), password);
     int pageChanges = 0;
     quick.window().hooks().pageChangedByUser = [&](Page) { ++pageChanges; };
     tabs->setCurrentIndex(static_cast<int>(Page::Value));
