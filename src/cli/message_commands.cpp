@@ -48,8 +48,7 @@ std::optional<MessageArgs> parse(std::vector<std::string> args) {
 
 // What ECalledID lets a person type: the dialling keys, at most its limit of them.
 bool typableNumber(std::string_view number) {
-    static const SettingDef& def = *std::find_if(catalogue().begin(), catalogue().end(),
-                                                [](const SettingDef& d) { return d.name == "ECalledID"; });
+    static const SettingDef& def = *catalogueEntry("ECalledID");
     return number.size() <= static_cast<std::size_t>(def.maxBytes) &&
            std::all_of(number.begin(), number.end(), [](char c) {
                return c != '\b' && acceptsKey(def, static_cast<unsigned char>(c));

@@ -58,18 +58,15 @@ bool frequency(Shell& shell, const std::string& text) {
 
 // A calibration value by its control name, within the control's range.
 bool calibrationValue(Args a) {
-    if (!isCalibrationValue(a[0])) return false;
-    for (const SettingDef& d : catalogue())
-        if (d.name == a[0]) return between(a[1], d.min, d.max);
-    return false;
+    const SettingDef* d = isCalibrationValue(a[0]) ? catalogueEntry(a[0]) : nullptr;
+    return d && between(a[1], d->min, d->max);
 }
 
 bool label(Shell& shell, const std::string& text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) > 0x7F) {
-            shell.message(Icon::Error, kErrorCaption, kLabelNotAscii);
-            return false;
-        }
+    if (!boardLabelCommand(GbkText(text))) {
+        shell.message(Icon::Error, kErrorCaption, kLabelNotAscii);
+        return false;
+    }
     return text.size() <= 10;
 }
 

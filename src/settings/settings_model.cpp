@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "settings/catalogue.h"
@@ -21,27 +20,9 @@ struct Slot {
     bool enabled = true;
 };
 
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
-using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
-
-const NameIndex& nameIndex() {
-    static const NameIndex index = [] {
-        NameIndex m;
-        const auto& defs = catalogue();
-        for (std::size_t i = 0; i < defs.size(); ++i) m.emplace(defs[i].name, i);
-        return m;
-    }();
-    return index;
-}
-
 std::size_t indexOf(std::string_view name) {
-    const NameIndex& m = nameIndex();
-    auto it = m.find(name);
-    return it == m.end() ? std::string::npos : it->second;
+    const SettingDef* d = catalogueEntry(name);
+    return d ? static_cast<std::size_t>(d - catalogue().data()) : std::string::npos;
 }
 
 // Row 0 titles, column 0 entry numbers, row 1 the start-up texts of the entry (if any).
