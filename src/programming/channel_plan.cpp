@@ -73,10 +73,6 @@ std::string exportCell(const SettingsModel& model, const Column& column, int n) 
     return {};
 }
 
-bool blank(const CsvRecord& r) {
-    return std::all_of(r.begin(), r.end(), [](const std::string& cell) { return cell.empty(); });
-}
-
 // The custom value rows give: one field serves every channel, so all rows must agree.
 struct CustomGiven {
     std::string value;
@@ -102,7 +98,7 @@ ChannelPlan readOurLayout(const CsvTable& table) {
     std::map<std::string_view, CustomGiven> customs;
     for (std::size_t r = 1; r < table.records.size(); ++r) {
         const CsvRecord& record = table.records[r];
-        if (blank(record)) continue;
+        if (plan::blank(record)) continue;
         if (record.size() > header.size()) {
             cells.refuse(r, Cells::kWholeRow, "", "more values than the header names");
             continue;
@@ -175,7 +171,7 @@ ChannelPlan readChannelPlan(std::string_view csv) {
         cells.refuse(table.badLine - 1, Cells::kWholeRow, "", "a quoted value that never ends");
         return cells.done();
     }
-    if (table.records.empty() || blank(table.records[0])) {
+    if (table.records.empty() || plan::blank(table.records[0])) {
         cells.refuse(0, Cells::kWholeRow, "", "no header row");
         return cells.done();
     }

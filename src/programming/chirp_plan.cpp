@@ -96,7 +96,7 @@ ChannelPlan readChirpPlan(const CsvTable& table) {
     std::size_t firstRecord[kChannels + 1] = {};
     for (std::size_t r = 1; r < table.records.size(); ++r) {
         const CsvRecord& record = table.records[r];
-        if (std::all_of(record.begin(), record.end(), [](const std::string& s) { return s.empty(); })) continue;
+        if (blank(record)) continue;
         const ChirpRow row(cells, record, r, at);
         const auto n = channelNumber(cells, row[Location], r, at[Location], firstRecord);
         if (!n) continue;

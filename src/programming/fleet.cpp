@@ -22,7 +22,7 @@ std::optional<std::string> probe(SerialLink& link, const std::string& port) {
     const bool answered = Handshake(quiet, link, port, Transfer::Read);
     link.CloseCommPort();
     if (!answered) return std::nullopt;
-    return quiet.status[1];
+    return quiet.status[kVersionPanel];
 }
 
 // False when the person stopped the run meanwhile.
@@ -66,7 +66,7 @@ FleetResult writeRow(const FleetJob& job, const FleetRow& row, SerialLink& link,
     r.row = row.row;
     r.ok = ok;
     r.result = ok ? (job.verify ? "verified" : "written") : "failed: " + quiet.firstError;
-    r.version = quiet.status[1].empty() ? version : quiet.status[1];
+    r.version = quiet.status[kVersionPanel].empty() ? version : quiet.status[kVersionPanel];
     return r;
 }
 

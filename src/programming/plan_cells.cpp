@@ -1,5 +1,6 @@
 #include "programming/plan_cells.h"
 
+#include <algorithm>
 #include <charconv>
 #include <unordered_map>
 
@@ -15,17 +16,26 @@ bool allDigits(std::string_view s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// A decimal number with at most wholeDigits before its dot and places after it (more only as
+// trailing zeros), counted in units of its last place: "88.50" with 1 place is 885.
+std::optional<std::int64_t> fixedPoint(std::string_view s, std::size_t wholeDigits, std::size_t places) {
+    const std::size_t dot = s.find('.');
+    const std::string_view whole = s.substr(0, dot);
+    std::string_view part = dot == std::string_view::npos ? std::string_view() : s.substr(dot + 1);
+    if (!allDigits(whole) || whole.size() > wholeDigits || (dot != std::string_view::npos && !allDigits(part)))
+        return std::nullopt;
+    while (part.size() > places && part.back() == '0') part.remove_suffix(1);
+    if (part.size() > places) return std::nullopt;
+    std::int64_t value = 0;
+    std::from_chars(whole.data(), whole.data() + whole.size(), value);
+    for (std::size_t i = 0; i < places; ++i) value = value * 10 + (i < part.size() ? part[i] - '0' : 0);
+    return value;
+}
+
 // "88.5", "88", "88.50" in tenths of a hertz.
 std::optional<int> tenthsOf(std::string_view hz) {
-    const std::size_t dot = hz.find('.');
-    const std::string_view whole = hz.substr(0, dot);
-    std::string_view part = dot == std::string_view::npos ? std::string_view() : hz.substr(dot + 1);
-    if (!allDigits(whole) || whole.size() > 4 || (dot != std::string_view::npos && !allDigits(part))) return std::nullopt;
-    while (part.size() > 1 && part.back() == '0') part.remove_suffix(1);
-    if (part.size() > 1) return std::nullopt;
-    int w = 0;
-    std::from_chars(whole.data(), whole.data() + whole.size(), w);
-    return w * 10 + (part.empty() ? 0 : part[0] - '0');
+    const auto tenths = fixedPoint(hz, 4, 1);
+    return tenths ? std::optional<int>(static_cast<int>(*tenths)) : std::nullopt;
 }
 
 const std::unordered_map<int, int>& toneItems() {
@@ -54,22 +64,10 @@ const std::unordered_map<std::string, int>& dcsItems() {
 
 }  // namespace
 
-std::optional<std::int64_t> unitsOf(std::string_view mhz) {
-    const std::size_t dot = mhz.find('.');
-    const std::string_view whole = mhz.substr(0, dot);
-    std::string_view part = dot == std::string_view::npos ? std::string_view() : mhz.substr(dot + 1);
-    if (!allDigits(whole) || whole.size() > 5 || (dot != std::string_view::npos && !allDigits(part))) return std::nullopt;
-    while (part.size() > 4 && part.back() == '0') part.remove_suffix(1);
-    if (part.size() > 4) return std::nullopt;  // finer than 100 Hz
-    std::int64_t units = 0;
-    std::from_chars(whole.data(), whole.data() + whole.size(), units);
-    units *= kUnitsPerMhz;
-    std::int64_t scale = kUnitsPerMhz / 10;
-    for (char c : part) {
-        units += (c - '0') * scale;
-        scale /= 10;
-    }
-    return units;
+std::optional<std::int64_t> unitsOf(std::string_view mhz) { return fixedPoint(mhz, 5, 4); }  // 4 places: 100 Hz
+
+bool blank(const CsvRecord& record) {
+    return std::all_of(record.begin(), record.end(), [](const std::string& cell) { return cell.empty(); });
 }
 
 std::string mhzOf(std::int64_t units) {

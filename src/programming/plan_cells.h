@@ -22,6 +22,9 @@ std::string mhzOfUnits(std::string_view units);
 std::optional<std::int64_t> unitsOf(std::string_view mhz);
 std::string mhzOf(std::int64_t units);
 
+// A record whose cells are all empty (a spreadsheet's spare row).
+bool blank(const CsvRecord& record);
+
 // Sub-audio list items: a CTCSS tone in Hz ("88.5"), a DCS code ("023", inverted or not).
 std::optional<int> toneItem(std::string_view hz);
 std::optional<int> dcsItem(std::string_view code, bool inverted);

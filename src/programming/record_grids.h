@@ -12,6 +12,9 @@ namespace tq {
 
 class SettingsModel;
 
+// The sectors that hold the phone book.
+inline constexpr int kPhoneBookSectors[] = {1, 2};
+
 // The value of a record number: the decimal number at the start of its text (blanks and a sign
 // as atol takes them), compared in full. Mobile numbers have eleven digits, more than a 32-bit
 // long holds; cut to one, every such number would find the same name.

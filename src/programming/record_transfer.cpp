@@ -8,7 +8,6 @@ namespace {
 
 // The phone book first, so that every look-up of the later sectors finds the terminal's names.
 constexpr int kReadOrder[] = {1, 2, 3, 4, 7, 5, 6};
-constexpr int kPhoneBookSectors[] = {1, 2};
 constexpr int kProgressPerSector = 12;
 
 }  // namespace

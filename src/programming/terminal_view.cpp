@@ -11,8 +11,6 @@
 namespace tq {
 namespace {
 
-constexpr int kPhoneBookSectors[] = {1, 2};
-
 // Every setting of sector 0, and whether it is a calibration field.
 const std::unordered_map<std::string, bool>& sector0Settings() {
     static const auto settings = [] {

@@ -31,8 +31,7 @@ bool writeTerminal(TerminalContext& ctx, SentSectors* sent) {
     if (ctx.hooks.sector0BeforeWrite) ctx.hooks.sector0BeforeWrite(sector0);
     {
         BulkUpdate bulk(ctx.state);
-        const bool calibration = ctx.state.testUnlocked && ctx.shell.activePage() == Page::Test;
-        encodeForWrite(ctx.model, sector0, calibration, ctx.clock());
+        encodeForWrite(ctx.model, sector0, writesCalibration(ctx), ctx.clock());
     }
     if (sent) sent->add(0, sector0);
     if (!WriteSector(ctx.link, 0, sector0)) return failed(ctx.shell, scope);
@@ -46,6 +45,10 @@ bool writeTerminal(TerminalContext& ctx, SentSectors* sent) {
     ctx.shell.setStatus(2, "写入数据完成");
     if (ctx.shell.activePage() == Page::Test) ctx.shell.setTimerRunning(kReEnterTimer, true);
     return true;
+}
+
+bool writesCalibration(const TerminalContext& ctx) {
+    return ctx.state.testUnlocked && ctx.shell.activePage() == Page::Test;
 }
 
 }  // namespace tq

@@ -11,4 +11,7 @@ namespace tq {
 // notice and the port are closed. sent, when given, receives each sector as it was sent.
 [[nodiscard]] bool writeTerminal(TerminalContext& ctx, SentSectors* sent = nullptr);
 
+// Whether a write now takes the calibration fields too: the test page unlocked and in front.
+bool writesCalibration(const TerminalContext& ctx);
+
 }  // namespace tq
