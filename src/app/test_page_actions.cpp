@@ -20,8 +20,6 @@
 namespace tq::app {
 namespace {
 
-constexpr const char* kCommandButtons[] = {"B_TXMD", "B_TXAD", "B_CTCSS", "B_RXAD",
-                                           "B_TCLOSE", "B_DTMF", "B_TALK", "Bch"};
 constexpr int kPoints = 5;
 constexpr int kBatteryLevels[] = {1, 4};
 
@@ -57,8 +55,8 @@ void wireEntryAndExit(AppSession& s) {
 
 void wireButtons(AppSession& s) {
     MainWindow& w = s.window();
-    for (const char* name : kCommandButtons)
-        w.onClick(name, onContext(s, [name](TerminalContext& ctx) { (void)runTestCommand(ctx, name); }));
+    for (std::string_view name : testCommandButtons())
+        w.onClick(std::string(name), onContext(s, [name](TerminalContext& ctx) { (void)runTestCommand(ctx, name); }));
     for (int point = 0; point < kPoints; ++point)
         w.onClick(memberName("B_G", point),
                   onContext(s, [point](TerminalContext& ctx) { (void)sampleGain(ctx, point); }));

@@ -78,7 +78,7 @@ bool outcome(Shell& shell, CommandOutcome o) {
 
 bool sent(Shell& shell, bool whole) { return outcome(shell, whole ? CommandOutcome::Sent : CommandOutcome::NotWritten); }
 
-bool press(TerminalContext& ctx, const char* control) { return outcome(ctx.shell, runTestCommand(ctx, control)); }
+bool press(TerminalContext& ctx, std::string_view control) { return outcome(ctx.shell, runTestCommand(ctx, control)); }
 
 // A mode control set as a click sets it, then its command (also when it was already so).
 bool setMode(TerminalContext& ctx, const char* control, bool on) {
@@ -115,7 +115,8 @@ struct StepDef {
     std::string_view name;
     std::size_t argCount;
     bool (*valid)(Shell& shell, Args args);  // nullptr: no arguments to check
-    bool (*run)(TerminalContext& ctx, Args args);
+    bool (*run)(TerminalContext& ctx, Args args);  // nullptr: a click on `button`
+    std::string_view button = {};
 };
 
 constexpr StepDef kSteps[] = {
@@ -125,13 +126,13 @@ constexpr StepDef kSteps[] = {
          ctx.model.setText("Erxfreq0", GbkText(a[1]));
          return press(ctx, "Bch");
      }},
-    {"txmd", 0, nullptr, [](TerminalContext& ctx, Args) { return press(ctx, "B_TXMD"); }},
-    {"txad", 0, nullptr, [](TerminalContext& ctx, Args) { return press(ctx, "B_TXAD"); }},
-    {"ctcss", 0, nullptr, [](TerminalContext& ctx, Args) { return press(ctx, "B_CTCSS"); }},
-    {"rxad", 0, nullptr, [](TerminalContext& ctx, Args) { return press(ctx, "B_RXAD"); }},
-    {"dtmf", 0, nullptr, [](TerminalContext& ctx, Args) { return press(ctx, "B_DTMF"); }},
-    {"talk", 0, nullptr, [](TerminalContext& ctx, Args) { return press(ctx, "B_TALK"); }},
-    {"mute", 0, nullptr, [](TerminalContext& ctx, Args) { return press(ctx, "B_TCLOSE"); }},
+    {"txmd", 0, nullptr, nullptr, "B_TXMD"},
+    {"txad", 0, nullptr, nullptr, "B_TXAD"},
+    {"ctcss", 0, nullptr, nullptr, "B_CTCSS"},
+    {"rxad", 0, nullptr, nullptr, "B_RXAD"},
+    {"dtmf", 0, nullptr, nullptr, "B_DTMF"},
+    {"talk", 0, nullptr, nullptr, "B_TALK"},
+    {"mute", 0, nullptr, nullptr, "B_TCLOSE"},
     {"digital", 0, nullptr, [](TerminalContext& ctx, Args) { return setMode(ctx, "RB_DIGIT", true); }},
     {"analog", 0, nullptr, [](TerminalContext& ctx, Args) { return setMode(ctx, "RB_ANA", true); }},
     {"emphasis", 1, [](Shell&, Args a) { return a[0] == "on" || a[0] == "off"; },
@@ -190,7 +191,7 @@ std::optional<std::vector<Step>> parseSteps(Shell& shell, const std::vector<std:
 bool runSteps(TerminalContext& ctx, const std::vector<Step>& steps) {
     if (!TSTestEnter(ctx)) return false;
     for (const Step& s : steps)
-        if (!s.def->run(ctx, s.args)) return false;
+        if (!(s.def->run ? s.def->run(ctx, s.args) : press(ctx, s.def->button))) return false;
     return true;
 }
 

@@ -114,6 +114,13 @@ Trigger testCommandTrigger(std::string_view control) {
     return c ? c->trigger : Trigger::Click;
 }
 
+std::vector<std::string_view> testCommandButtons() {
+    std::vector<std::string_view> out;
+    for (const TestCommand& c : kCommands)
+        if (c.trigger == Trigger::Click) out.push_back(c.control);
+    return out;
+}
+
 std::string testCommandText(const SettingsModel& model, std::string_view control) {
     const TestCommand* c = find(control);
     return c ? commandText(*c, model) : std::string();

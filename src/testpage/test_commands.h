@@ -3,6 +3,7 @@
 // receiver, the frequency switch and the mode controls, as one table.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "programming/terminal_context.h"
 
@@ -24,6 +25,9 @@ CommandOutcome runTestCommand(TerminalContext& ctx, std::string_view control);
 enum class Trigger { Click, TurnedOn, Changed };
 // The trigger of a control of the table; Click for anything else.
 Trigger testCommandTrigger(std::string_view control);
+
+// The buttons of the table, in its order (B_TXMD ... Bch): each runs its command on a click.
+std::vector<std::string_view> testCommandButtons();
 
 // The command text of a control as the settings are now (for the record and the tests).
 std::string testCommandText(const SettingsModel& model, std::string_view control);
