@@ -2,11 +2,13 @@
 // port in memory. The first byte picks the operation; the port takes its script from the rest.
 // Every operation ends in success or with one of its own messages, and gives back the notice
 // and the port (the test page's exchanges when the page is left), whatever came.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "lang/text_template.h"
 #include "messaging/call_test.h"
 #include "messaging/short_message.h"
 #include "programming/read_terminal.h"
@@ -147,30 +149,9 @@ const std::vector<Operation>& operations() {
     return ops;
 }
 
-// Whether text is format with each placeholder standing for a number.
-bool matches(std::string_view text, std::string_view format) {
-    std::size_t t = 0;
-    for (std::size_t f = 0; f < format.size(); ++f) {
-        if (format[f] != '%') {
-            if (t >= text.size() || text[t++] != format[f]) return false;
-            continue;
-        }
-        while (f + 1 < format.size() && std::string_view("0123456789z").find(format[f + 1]) != std::string_view::npos)
-            ++f;
-        const char kind = format[++f];
-        const std::string_view digits = kind == 'x' ? "0123456789abcdef" : kind == 'X' ? "0123456789ABCDEF" : "0123456789";
-        if (kind == 'd' && t < text.size() && text[t] == '-') ++t;
-        const std::size_t start = t;
-        while (t < text.size() && digits.find(text[t]) != std::string_view::npos) ++t;
-        if (t == start) return false;
-    }
-    return t == text.size();
-}
-
 bool known(const std::string& message, const Texts& said) {
-    for (std::string_view s : said)
-        if (matches(message, s)) return true;
-    return false;
+    return std::any_of(said.begin(), said.end(),
+                       [&](std::string_view format) { return TextTemplate(format).match(message).has_value(); });
 }
 
 }  // namespace
