@@ -98,6 +98,7 @@ int writeScreenshots(const QString& dir) {
     if (!terminal) return shoot.failed() ? 1 : 0;
     terminal->mark(window);
     auto ctx = session.terminalContext();
+    ctx.hooks.memoryRead = nullptr;  // a read for the pictures keeps no backup
     if (!readTerminal(ctx)) return 1;
     for (Page page : {Page::Value, Page::Channels, Page::Messages, Page::CallRecords}) {
         window.setActivePage(page);

@@ -11,12 +11,11 @@ namespace tq::app {
 void wireTerminalActions(AppSession& s) {
     MainWindow& w = s.window();
     // A raw copy of what a read brought and of the sector 0 a write changes (userfiles/raw_backup.h).
-    keepBackupsOfWrites(s.terminalHooks());
+    keepBackups(s.terminalHooks());
     // The outcome has been shown to the person by the job itself.
     w.onClick("BReadv", [&s] {
         auto ctx = s.terminalContext();
-        TerminalMemory raw;
-        if (readTerminal(ctx, &raw)) (void)keepMemoryBackup(raw);
+        (void)readTerminal(ctx);
     });
     w.onClick("BWritev", [&s] {
         auto ctx = s.terminalContext();

@@ -13,7 +13,6 @@
 #include "paramfile/param_paths.h"
 #include "programming/read_terminal.h"
 #include "programming/record_grids_csv.h"
-#include "userfiles/raw_backup.h"
 
 namespace tq::cli {
 namespace {
@@ -74,9 +73,7 @@ int readCommand(const std::vector<std::string>& args) {
         return kExitFailed;
     }
     auto ctx = session.context();
-    TerminalMemory raw;
-    if (!readTerminal(ctx, &raw)) return kExitFailed;
-    (void)keepMemoryBackup(raw);  // says so itself when it cannot
+    if (!readTerminal(ctx)) return kExitFailed;  // keeps a raw backup, or says why it cannot
     if (saveParamFile(session.model, session.shell) != FileOutcome::Done) return kExitFailed;
     if (parsed->records && !writeRecords(session.model, session.shell, *parsed->records)) return kExitFailed;
     return kExitOk;

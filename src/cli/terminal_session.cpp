@@ -43,7 +43,7 @@ ConsoleAnswers FileOnPort::answers() const {
 
 TerminalSession::TerminalSession(std::string port, ConsoleAnswers answers, std::FILE* out)
     : shell(std::move(answers), out), port_(std::move(port)) {
-    keepBackupsOfWrites(hooks);
+    keepBackups(hooks);
 }
 
 TerminalContext TerminalSession::context() {

@@ -38,8 +38,11 @@ bool readAllSectors(TerminalContext& ctx, TerminalMemory* raw) {
 }  // namespace
 
 bool readTerminal(TerminalContext& ctx, TerminalMemory* raw) {
+    TerminalMemory kept;
+    if (!raw && ctx.hooks.memoryRead) raw = &kept;
     if (!readAllSectors(ctx, raw)) return false;
     ctx.shell.setStatus(2, "读取数据完成");
+    if (ctx.hooks.memoryRead) ctx.hooks.memoryRead(*raw);
     // With the flag down, so that the test page may talk to the terminal again.
     if (ctx.shell.activePage() == Page::Test && ctx.hooks.readEndedOnTestPage)
         ctx.hooks.readEndedOnTestPage();

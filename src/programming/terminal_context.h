@@ -7,6 +7,7 @@
 
 #include "image/local_time.h"
 #include "image/param_image.h"
+#include "programming/terminal_memory.h"
 #include "link/serial_link.h"
 #include "settings/app_state.h"
 #include "settings/settings_model.h"
@@ -18,6 +19,9 @@ struct TerminalHooks {
     // A read that ends with the test page active hands over here: the test page says so and
     // brings the terminal back into its test mode. Unset: the read just ends.
     std::function<void()> readEndedOnTestPage;
+    // A read has brought all eight sectors: a copy of them as they came (the backup). Unset:
+    // nothing.
+    std::function<void(const TerminalMemory& memory)> memoryRead;
     // A write has read sector 0 and is about to change it: a last look at the terminal's own
     // bytes (the backup). Unset: nothing.
     std::function<void(const ParamImage& sector0)> sector0BeforeWrite;

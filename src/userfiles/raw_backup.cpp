@@ -55,7 +55,8 @@ std::optional<std::string> keepSector0Backup(const ParamImage& sector0) {
     return keep(sector0, "sector0", imageBytes(sector0));
 }
 
-void keepBackupsOfWrites(TerminalHooks& hooks) {
+void keepBackups(TerminalHooks& hooks) {
+    hooks.memoryRead = [](const TerminalMemory& memory) { (void)keepMemoryBackup(memory); };
     hooks.sector0BeforeWrite = [](const ParamImage& sector0) { (void)keepSector0Backup(sector0); };
 }
 

@@ -23,7 +23,7 @@ std::string backupFolder();
 std::optional<std::string> keepMemoryBackup(const TerminalMemory& memory);
 std::optional<std::string> keepSector0Backup(const ParamImage& sector0);
 
-// Sets the hook that keeps sector 0 before a write changes it.
-void keepBackupsOfWrites(TerminalHooks& hooks);
+// Sets the hooks that keep what a read brought and sector 0 before a write changes it.
+void keepBackups(TerminalHooks& hooks);
 
 }  // namespace tq
