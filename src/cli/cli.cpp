@@ -51,7 +51,7 @@ std::optional<RunOptions> leadingOptions(const std::vector<std::string>& args) {
             std::fprintf(stderr, "tq350: --trace takes one FILE\n");
             return std::nullopt;
         } else if (args[o.first] == "--lang") {
-            if (!hasValue || o.lang) {
+            if (!hasValue || o.lang || !languageNamed(args[o.first + 1])) {
                 std::fprintf(stderr, "%s", kLangUsage);
                 return std::nullopt;
             }
@@ -143,10 +143,6 @@ std::optional<int> run(const std::vector<std::string>& allArgs) {
 int checkArguments(const std::vector<std::string>& allArgs) {
     const auto options = leadingOptions(allArgs);
     if (!options) return 2;
-    if (options->lang && !languageNamed(*options->lang)) {
-        std::fprintf(stderr, "%s", kLangUsage);
-        return 2;
-    }
     const std::vector<std::string> args(allArgs.begin() + static_cast<long>(options->first), allArgs.end());
     if (args.empty() || isHelpQuery(args[0]) || isVersionQuery(args)) return 0;
     const Command* c = findCommand(args[0]);
