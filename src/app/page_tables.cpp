@@ -5,6 +5,7 @@
 #include "app/page_layout.h"
 #include "settings/catalogue.h"
 #include "settings/column_switch.h"
+#include "settings/setting_captions.h"
 
 namespace tq::app {
 namespace {
@@ -69,7 +70,7 @@ PageLayout channelPage(std::string name, std::string title, int first) {
 }
 
 PageLayout valuePage() {
-    PageLayout p{"TSValue", "基本设置", {}, {}, {}};
+    PageLayout p{"TSValue", std::string(pageTitle(SettingPage::Value)), {}, {}, {}};
     p.blocks.push_back({"时间常数", 0, 0, BlockStyle::Form, {},
                         {captioned("TA"), captioned("TC"), captioned("CE_TxTime"),
                          captioned("CE_Talktime"), captioned("CE_HangTime")}, 150});
@@ -115,7 +116,7 @@ PageLayout groupPage() {
     }
     hidden.blocks.push_back(std::move(table));
 
-    return {"TSGroup", "组呼设置", {}, "PageControl3", {std::move(standby), std::move(hidden)}};
+    return {"TSGroup", std::string(pageTitle(SettingPage::Groups)), {}, "PageControl3", {std::move(standby), std::move(hidden)}};
 }
 
 PageLayout menuPage() {
@@ -147,11 +148,11 @@ PageLayout menuPage() {
     LayoutBlock presets{"", 0, 1, BlockStyle::Flow, {},
                         {{"", {button("Button6", "全部菜单有效"), button("Button7", "常用菜单有效"),
                                button("Button14", "全部菜单无效")}}}, 150};
-    return {"TSMenu", "菜单设置", {std::move(left), std::move(right), std::move(presets)}, {}, {}};
+    return {"TSMenu", std::string(pageTitle(SettingPage::Menu)), {std::move(left), std::move(right), std::move(presets)}, {}, {}};
 }
 
 PageLayout messagesPage() {
-    PageLayout p{"TabSheet6", "短消息", {}, {}, {}};
+    PageLayout p{"TabSheet6", std::string(pageTitle(SettingPage::Messages)), {}, {}, {}};
     LayoutBlock quick{"快捷文本", 0, 0, BlockStyle::Form, {}, {}, 150};
     for (int k = 0; k < 10; ++k) quick.rows.push_back({std::to_string(k + 1), {set(member("EKText", k))}});
     p.blocks.push_back(std::move(quick));
@@ -167,7 +168,7 @@ PageLayout messagesPage() {
 }
 
 PageLayout callRecordsPage() {
-    PageLayout p{"TabSheet4", "呼叫记录", {}, {}, {}};
+    PageLayout p{"TabSheet4", std::string(pageTitle(SettingPage::CallRecords)), {}, {}, {}};
     p.blocks.push_back({"", 0, 0, BlockStyle::Form, {}, {{"", {set("SGCallOut")}}}, 205});
     p.blocks.push_back({"", 0, 1, BlockStyle::Form, {}, {{"", {set("SGNR_Call")}}}, 205});
     p.blocks.push_back({"", 1, 0, BlockStyle::Form, {}, {{"", {set("SGCallIn")}}}, 205});
@@ -187,7 +188,7 @@ PageLayout testPage() {
         return row;
     };
 
-    PageLayout p{"TSTest", "生产调测", {}, {}, {}};
+    PageLayout p{"TSTest", std::string(pageTitle(SettingPage::Test)), {}, {}, {}};
     LayoutBlock baseband{"基带信号处理", 0, 0, BlockStyle::Table, points("CE_lm"),
                          {pointRow("接收通带", "CE_lm"), pointRow("低频频偏", "CE_bl"),
                           pointRow("高频频偏", "CE_dp"), pointRow("整体频偏", "CE_ap"),
@@ -237,7 +238,7 @@ const std::vector<PageLayout>& mainPages() {
     static const std::vector<PageLayout> pages = [] {
         std::vector<PageLayout> v;
         v.push_back(valuePage());
-        v.push_back({"TabSheet3", "信道设置", {}, "PageControl2",
+        v.push_back({"TabSheet3", std::string(pageTitle(SettingPage::Channels)), {}, "PageControl2",
                      {channelPage("TS_CH16", "1-16信道", 1), channelPage("TS_CH32", "17-32信道", 17)}});
         v.push_back(groupPage());
         v.push_back(menuPage());
