@@ -33,11 +33,7 @@ bool fail(Shell& shell, SerialLink& link, std::string_view text) {
 
 bool Handshake(Shell& shell, SerialLink& link, std::string_view portName, Transfer transfer) {
     const Variant& v = transfer == Transfer::Read ? kRead : kWrite;
-    shell.setStatus(2, v.title);
-    shell.progressCaption(v.title);
-    shell.progressSet(0);
-    shell.progressLabel(v.label);
-    shell.progressShow();
+    showProgressNotice(shell, v.title, v.title, v.label);
 
     if (!link.OpenCommPort(shell, portName)) {
         shell.progressClose();

@@ -19,6 +19,11 @@ public:
 
     // Once the notice is up (the handshake shows it and closes it again when it fails).
     void noticeShown() { open_ = true; }
+    // Shows the notice (showProgressNotice) and closes it on the way out.
+    void showNotice(std::string_view status, std::string_view caption, std::string_view label) {
+        showProgressNotice(shell_, status, caption, label);
+        open_ = true;
+    }
     // The DSP update and the downloads leave the bar at 0 for the next transfer.
     void resetBarOnClose() { resetBar_ = true; }
     void closeNotice() {

@@ -68,4 +68,15 @@ public:
     virtual void dispatchOnePending() = 0;
 };
 
+// A transfer's start: its status text, then the notice with its caption, the bar at 0 and its
+// label, shown.
+inline void showProgressNotice(Shell& shell, std::string_view status, std::string_view caption,
+                               std::string_view label) {
+    shell.setStatus(2, status);
+    shell.progressCaption(caption);
+    shell.progressSet(0);
+    shell.progressLabel(label);
+    shell.progressShow();
+}
+
 }  // namespace tq

@@ -169,12 +169,7 @@ bool sendDownload(TerminalContext& ctx, const DownloadKind& kind, const PayloadT
     TerminalBusy busy(ctx.state);
     TransferScope scope(ctx.shell, ctx.link);
     scope.resetBarOnClose();
-    ctx.shell.setStatus(2, texts.status);
-    ctx.shell.progressCaption(texts.caption);
-    ctx.shell.progressSet(0);
-    ctx.shell.progressLabel(texts.label);
-    ctx.shell.progressShow();
-    scope.noticeShown();
+    scope.showNotice(texts.status, texts.caption, texts.label);
 
     TSTestExit(ctx);  // the terminal leaves its test mode first
     if (!ctx.link.OpenCommPort(ctx.shell, ctx.port)) return false;

@@ -188,12 +188,7 @@ bool UpdateDspProg(TerminalContext& ctx, const std::string& path) {
     TerminalBusy busy(ctx.state);
     TransferScope scope(ctx.shell, ctx.link);
     scope.resetBarOnClose();
-    ctx.shell.setStatus(2, kTitle);
-    ctx.shell.progressCaption(kTitle);
-    ctx.shell.progressSet(0);
-    ctx.shell.progressLabel(kLabel);
-    ctx.shell.progressShow();
-    scope.noticeShown();
+    scope.showNotice(kTitle, kTitle, kLabel);
     if (!ctx.link.OpenCommPort(ctx.shell, ctx.port)) return false;
 
     DspSender sender(ctx, file, static_cast<std::int32_t>(size));
