@@ -112,7 +112,7 @@ constexpr Gloss kMessages[] = {
     {"文件格式错误", "Wrong file format"},
     {"文件名错误", "Wrong file name"},
     {"打开文件错误", "Cannot open the file"},
-    {"DSP文件过大: %d 字节, 不能超过 2147483647 字节", "DSP file too large: %d bytes, at most 2147483647 bytes"},
+    {"DSP文件过大: %d 字节, 不能超过 %d 字节", "DSP file too large: %d bytes, at most %d bytes"},
     {"DSP无应答错误", "No reply from the DSP"},
     {"发送DSP文件头错误", "Sending the DSP file header failed"},
     {"设备接收DSP文件头错误 0x%x 0x%x", "The device refused the DSP file header 0x%x 0x%x"},

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdint>
 #include <initializer_list>
-#include <limits>
 
 #include "link/exchange.h"
 #include "programming/transfer_scope.h"
@@ -22,6 +21,11 @@ constexpr std::int32_t kProgressEveryCells = 20;
 constexpr std::string_view kTitle = "升级DSP程序";
 constexpr std::string_view kLabel = "正在下载文件,请稍候...";
 constexpr std::string_view kDone = "文件下载成功";
+
+// A DSP program fills the DSP's flash, a few hundred KiB; 16 MiB is far beyond any, still lets
+// the cell numbers wrap, and spares a technician who chose the wrong file half an hour of sending
+// it (the header could state up to 2 GiB).
+constexpr std::int64_t kMaxDspProgramBytes = 16 << 20;
 
 // Most failures of the transfer carry the error caption with a blank after it.
 constexpr std::string_view kTransferCaption = "错误信息 ";
@@ -177,11 +181,11 @@ bool UpdateDspProg(TerminalContext& ctx, const std::string& path) {
         ctx.shell.message(Icon::Error, kErrorCaption, "打开文件错误");
         return false;
     }
-    // The header states the size as a signed 32-bit number; a larger file cannot be described.
     const std::int64_t size = file.size();
-    if (size > std::numeric_limits<std::int32_t>::max()) {
+    if (size > kMaxDspProgramBytes) {
         ctx.shell.message(Icon::Error, kErrorCaption,
-                          "DSP文件过大: " + std::to_string(size) + " 字节, 不能超过 2147483647 字节");
+                          "DSP文件过大: " + std::to_string(size) + " 字节, 不能超过 " +
+                              std::to_string(kMaxDspProgramBytes) + " 字节");
         return false;
     }
 

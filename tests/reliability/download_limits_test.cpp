@@ -57,7 +57,7 @@ struct DownloadLimits : testing::Test, UpdateFixture {
     }
 };
 
-TEST_F(DownloadLimits, ADspProgramMustBeAFileTheHeaderCanDescribe) {
+TEST_F(DownloadLimits, ADspProgramMustBeAFileOfAtMostSixteenMebibytes) {
     fs::create_directory(dir + "/DSP.dir");
     fifo(dir + "/DSP.fifo");
     sparseFile(dir + "/DSP.big", 3LL << 30);
@@ -65,7 +65,7 @@ TEST_F(DownloadLimits, ADspProgramMustBeAFileTheHeaderCanDescribe) {
     for (const std::string& path : {std::string("/dev/zero"), dir + "/DSP.dir", dir + "/DSP.fifo"})
         refused(path, dsp(path), {"错误信息: 打开文件错误"});
     refused(dir + "/DSP.big", dsp(dir + "/DSP.big"),
-            {"错误信息: DSP文件过大: 3221225472 字节, 不能超过 2147483647 字节"});
+            {"错误信息: DSP文件过大: 3221225472 字节, 不能超过 16777216 字节"});
 }
 
 TEST_F(DownloadLimits, AFontLibraryMustBeAFileOfAtMostFourMebibytes) {

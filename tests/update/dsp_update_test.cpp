@@ -125,17 +125,17 @@ TEST(DspUpdate, ACancelledDialogDoesNothing) {
 
 TEST(DspUpdate, AFileThatCannotBeSentIsRefusedBeforeAnythingIsSent) {
     UpdateFixture f;
-    // Larger than the header's signed 32-bit size can state (sparse: nothing is written).
+    // One byte over the largest program taken (sparse: nothing is written).
     const std::string huge = f.dir + "/DSP_huge.bin";
     { std::ofstream touch(huge); }
-    ASSERT_EQ(::truncate(huge.c_str(), 0x80000000LL), 0);
+    ASSERT_EQ(::truncate(huge.c_str(), (16 << 20) + 1), 0);
     const struct {
         std::string path;
         std::string message;
     } cases[] = {
         {f.dir + "/DSP_missing.bin", "错误信息: 打开文件错误"},
         {f.dir, "错误信息: 打开文件错误"},  // a folder whose path holds the name
-        {huge, "错误信息: DSP文件过大: 2147483648 字节, 不能超过 2147483647 字节"},
+        {huge, "错误信息: DSP文件过大: 16777217 字节, 不能超过 16777216 字节"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
