@@ -28,11 +28,15 @@ std::vector<FleetRow> fleetRows(std::string_view csv, std::vector<std::string>& 
         return {};
     }
     const CsvRecord& header = table.records[0];
+    // Setting names are told apart without regard to case, as a parameter file tells them.
+    std::vector<const ParamKey*> named;
     for (std::size_t c = 0; c < header.size(); ++c) {
         std::string rule;
-        if (!writtenKey(header[c], rule)) refused.push_back(cellName(1, c + 1, header[c]) + ": " + rule);
-        else if (std::count(header.begin(), header.begin() + static_cast<long>(c), header[c]) > 0)
+        const ParamKey* key = writtenKey(header[c], rule);
+        if (!key) refused.push_back(cellName(1, c + 1, header[c]) + ": " + rule);
+        else if (std::find(named.begin(), named.end(), key) != named.end())
             refused.push_back(cellName(1, c + 1, header[c]) + ": named twice");
+        else named.push_back(key);
     }
 
     std::vector<FleetRow> rows;

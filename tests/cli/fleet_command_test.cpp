@@ -98,12 +98,13 @@ TEST_F(Fleet, VerifyLogsATerminalThatStoresAChangedByteAsFailedAndGoesOn) {
 
 TEST_F(Fleet, AListTheWindowWouldRefuseSendsNothing) {
     SimPort line;
-    std::ofstream(list, std::ios::binary) << "Euser_id,Bogus,EUserLabel\r\n0,1,X\r\n";
+    std::ofstream(list, std::ios::binary) << "Euser_id,Bogus,EUserLabel,EUSER_ID\r\n0,1,X\r\n";
     CliOutcome r = runCli({"fleet", ini, list, "--com", std::string(kPort)});
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err,
               "tq350: " + list + ": row 1, column 2 (Bogus): no such setting\n"
               "tq350: " + list + ": row 1, column 3 (EUserLabel): not a setting that a write stores in the terminal\n"
+              "tq350: " + list + ": row 1, column 4 (EUSER_ID): named twice\n"
               "tq350: " + list + ": row 2, column 1 (Euser_id) \"0\": 用户编号在1和14009999之间\n");
     EXPECT_TRUE(line.wire().empty());
 }
