@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "temp_folder.h"
 
 namespace tq {
 
@@ -38,9 +39,8 @@ inline std::string readAll(const std::string& path) {
 class TempDirTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tq350-cli-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
+        dir = makeTempFolder("tq350-cli");
+        ASSERT_FALSE(dir.empty());
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::string dir;

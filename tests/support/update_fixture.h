@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "temp_folder.h"
 #include "terminal_fixture.h"
 
 namespace tq {
@@ -80,19 +81,7 @@ inline void expectNoneLeft(const std::set<std::string>& before) {
 }
 
 struct UpdateFixture : TerminalFixture {
-    UpdateFixture() {
-        // The folder's random part must not pass a name check by chance.
-        do {
-            char pattern[] = "/tmp/tq350-update-XXXXXX";
-            EXPECT_NE(::mkdtemp(pattern), nullptr);
-            dir = pattern;
-        } while (holdsCheckedName(dir) && std::filesystem::remove(dir));
-    }
-    static bool holdsCheckedName(const std::string& path) {
-        for (const char* name : {"DSP", "HZK", "hzk"})
-            if (path.find(name) != std::string::npos) return true;
-        return false;
-    }
+    UpdateFixture() : dir(makeTempFolder("tq350-update")) { EXPECT_FALSE(dir.empty()); }
     ~UpdateFixture() { std::filesystem::remove_all(dir); }
 
     // Writes a file into the folder and has the open dialog choose it.
