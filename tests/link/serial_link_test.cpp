@@ -88,8 +88,12 @@ TEST(SerialLink, PermissionDeniedNamesTheGroupAndTheNewLogin) {
     const std::string device = system.addUsbSerial("ttyUSB0", "ftdi_sio", "FT232R_USB_UART", "A10K");
     std::filesystem::permissions(device, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     setPortOverride(kPort, device);
-    const std::string expected = "错误信息: 打开串口COM5错误\n没有权限打开 " + device +
-                                 "; 请执行 sudo usermod -aG dialout $USER, 然后注销并重新登录";
+    // The hint names the device's group: dialout for a device of root's (as the system's are),
+    // else the group the device file has.
+    auto expectedFor = [&](const std::string& group) {
+        return "错误信息: 打开串口COM5错误\n没有权限打开 " + device + "; 请执行 sudo usermod -aG " + group +
+               " $USER, 然后注销并重新登录";
+    };
     auto openAsThisUser = [] {
         SerialLink link;
         RecordingShell shell;
@@ -98,7 +102,9 @@ TEST(SerialLink, PermissionDeniedNamesTheGroupAndTheNewLogin) {
     };
     if (::geteuid() != 0) {
         std::filesystem::permissions(device, std::filesystem::perms::none);
-        EXPECT_EQ(openAsThisUser(), expected);
+        const group* own = ::getgrgid(::getegid());
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(openAsThisUser(), expectedFor(::getegid() == 0 ? "dialout" : own->gr_name));
         setPortOverride(kPort, "");
         return;
     }
@@ -125,7 +131,7 @@ TEST(SerialLink, PermissionDeniedNamesTheGroupAndTheNewLogin) {
     setPortOverride(kPort, "");
     if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot become an unprivileged user here";
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(text, expected);
+    EXPECT_EQ(text, expectedFor("dialout"));
 }
 
 TEST(SerialLink, PortNameIsCutToEightBytesForDeviceAndMessage) {
