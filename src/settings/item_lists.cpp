@@ -36,8 +36,7 @@ std::vector<std::string> buildSubAudio() {
     items.emplace_back("自定义频率");
     for (const char* code : kDcsCodes) items.push_back(std::string(code) + "-DCS");
     items.emplace_back("自定义DCS");
-    // Appended piece by piece: "-" + std::string(code) makes GCC 12 warn of a false overlap at -O3.
-    for (const char* code : kDcsCodes) items.push_back(std::string("-").append(code).append("-DCS取反"));
+    for (const char* code : kDcsCodes) items.push_back("-" + std::string(code) + "-DCS取反");
     items.emplace_back("自定义DCS取反");
     return items;
 }
