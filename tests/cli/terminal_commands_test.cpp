@@ -50,7 +50,11 @@ TEST_F(TerminalCommands, ReadSavesTheSettingsAndTheRecordGrids) {
     CliOutcome again = runCli({"read", "-o", ini, "--com", std::string(kPort)});
     EXPECT_EQ(again.code, 1);
     EXPECT_NE(again.err.find("已存在,是否覆盖?"), std::string::npos);
-    EXPECT_EQ(runCli({"read", "-o", ini, "--yes", "--com", std::string(kPort)}).code, 0);
+    // The device itself may stand for the port name, its path taken whole (longer than the
+    // eight bytes a port name keeps).
+    const std::string device = terminal.host.path();
+    ASSERT_GT(device.size(), 8u);
+    EXPECT_EQ(runCli({"read", "-o", ini, "--yes", "--com", device}).code, 0);
 }
 
 TEST_F(TerminalCommands, AFailingReadWritesNothing) {
