@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kPictureUsage = "picture [--fit|--crop] boot|off|wallpaper FILE [--com NAME]";
 
 int download(const DownloadKind& kind, const FileOnPort& a, const PictureSource& otherPictures = {}) {
-    TerminalSession session(a.port, a.answers());
+    TerminalSession session(a.port, a.answersWithWholePath());
     auto ctx = session.context();
     return downloadClicked(ctx, kind.button, otherPictures) ? kExitOk : kExitFailed;
 }

@@ -13,7 +13,7 @@ int dspCommand(const std::vector<std::string>& args) {
     const auto a = fileOnPort(args);
     if (!a) return usage("dsp FILE [--com NAME]");
 
-    TerminalSession session(a->port, a->answers());
+    TerminalSession session(a->port, a->answersWithWholePath());
     auto ctx = session.context();
     return updateDspClicked(ctx) ? kExitOk : kExitFailed;
 }

@@ -1,6 +1,8 @@
 #include "cli/terminal_session.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "cli/exit_codes.h"
 #include "userfiles/raw_backup.h"
@@ -38,6 +40,14 @@ std::optional<FileOnPort> fileOnPort(std::vector<std::string> args) {
 ConsoleAnswers FileOnPort::answers() const {
     ConsoleAnswers a;
     a.openPath = file;
+    return a;
+}
+
+ConsoleAnswers FileOnPort::answersWithWholePath() const {
+    ConsoleAnswers a = answers();
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(file, error);
+    if (!error) a.openPath = whole.string();
     return a;
 }
 

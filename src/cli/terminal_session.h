@@ -27,6 +27,9 @@ struct FileOnPort {
     std::string file;
     std::string port;
     ConsoleAnswers answers() const;  // the open dialog answers with the file
+    // The window's open dialog hands over the whole path, so a check on the path's name sees
+    // its folders too; the update commands hand over the same, however FILE was typed.
+    ConsoleAnswers answersWithWholePath() const;
 };
 std::optional<FileOnPort> fileOnPort(std::vector<std::string> args);
 

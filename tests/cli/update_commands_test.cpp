@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "cli_run.h"
 #include "terminal_fixture.h"
@@ -68,6 +70,22 @@ TEST_F(UpdateCommands, PictureAndFontSendWithTheWindowsChecksAndMessages) {
     EXPECT_EQ(badFont.code, 1);
     EXPECT_EQ(badFont.err, "文件名错误\n");
     EXPECT_EQ(terminal.wire(), "");
+}
+
+// The window's dialog gives the whole path, so a folder's name passes the name check; a file
+// named from within that folder passes it too.
+TEST_F(UpdateCommands, TheNameCheckSeesTheFoldersOfARelativePath) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    for (const auto& [folder, command] : {std::pair{"DSP_V2", "dsp"}, std::pair{"hzk", "font"}}) {
+        SCOPED_TRACE(command);
+        std::filesystem::create_directory(dir + "/" + folder);
+        file(std::string(folder) + "/lib.bin", patternBytes(100));
+        std::filesystem::current_path(dir + "/" + folder);
+        CliOutcome r = run({command, "lib.bin"});
+        std::filesystem::current_path(before);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(received(command), patternBytes(100));
+    }
 }
 
 // The window's picture reader converts other pictures; a build without it says so.
