@@ -92,7 +92,8 @@ std::optional<std::string> IniDocument::value(std::string_view section, std::str
     return std::string(v.substr(0, kMaxValueBytes));
 }
 
-void IniDocument::setValue(std::string_view section, std::string_view key, std::string_view value) {
+void IniDocument::setValue(std::string_view section, std::string_view key, std::string_view value,
+                           Following following) {
     // Only the document's very last line may lack a break; whatever is added goes after it.
     auto endLastLine = [this] {
         for (auto s = sections_.rbegin(); s != sections_.rend(); ++s)
@@ -137,6 +138,15 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
 
     if (it != s->keys.end()) {
         std::size_t at = it->second;
+        if (following == Following::Replace) {
+            std::size_t end = at + 1;
+            while (end < s->lines.size() && s->lines[end].text.find('=') == std::string::npos) ++end;
+            if (end == s->lines.size())
+                while (end > at + 1 && trim(s->lines[end - 1].text).empty()) --end;
+            s->lines.erase(s->lines.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                           s->lines.begin() + static_cast<std::ptrdiff_t>(end));
+            if (end > at + 1) indexKeys(*s);
+        }
         s->lines[at] = std::move(lines.front());
         if (lines.size() > 1) {
             s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(at) + 1,

@@ -26,9 +26,19 @@ public:
     // The value of key in section, or nullopt when the section or the key is absent.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
 
+    // What stands after a key's line that holds no "=" (no key of its own).
+    enum class Following {
+        Keep,     // a loose line: it stays
+        Replace,  // the later lines of the key's previous multi-line value: replaced with it
+    };
+
     // Writes "key=value" (CR LF). Line breaks inside value are written as they stand, so the
-    // following lines become lines of their own (as a multi-line memo does).
-    void setValue(std::string_view section, std::string_view key, std::string_view value);
+    // following lines become lines of their own (as a multi-line memo does). With Replace, a
+    // key that stands already loses the lines without "=" after it, so saving a multi-line
+    // value again does not leave its old later lines behind; blank lines that end its section
+    // stay.
+    void setValue(std::string_view section, std::string_view key, std::string_view value,
+                  Following following = Following::Keep);
 
     std::string bytes() const;
 

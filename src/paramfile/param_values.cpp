@@ -32,8 +32,11 @@ void applyKeyValue(SettingsModel& model, const ParamKey& key, std::string_view v
 }
 
 void writeParams(const SettingsModel& model, IniDocument& doc) {
+    // A memo's later lines stand as lines of their own; saving over the file replaces them.
     for (const ParamKey& key : paramKeys())
-        if (auto v = keyValue(model, key)) doc.setValue(kParamSection, key.key, *v);
+        if (auto v = keyValue(model, key))
+            doc.setValue(kParamSection, key.key, *v,
+                         key.kind == Kind::Memo ? IniDocument::Following::Replace : IniDocument::Following::Keep);
 }
 
 void readParams(SettingsModel& model, const IniDocument& doc, bool withTestPage) {

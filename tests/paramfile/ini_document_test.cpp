@@ -89,5 +89,26 @@ TEST(IniDocument, AMultiLineValueLeavesItsLaterLinesAsLinesOfTheirOwn) {
     EXPECT_EQ(back.value("TQ350", "After"), "1");
 }
 
+TEST(IniDocument, ReplacingAMultiLineValueReplacesItsLaterLines) {
+    struct Case {
+        const char* what;
+        std::string before, value, after;
+    };
+    const Case cases[] = {
+        {"two lines again", "[T]\r\nM=a\r\nb\r\nAfter=1\r\n", "c\r\nd", "[T]\r\nM=c\r\nd\r\nAfter=1\r\n"},
+        {"down to one line", "[T]\r\nM=a\r\nb\r\n\r\nc\r\nAfter=1\r\n", "x", "[T]\r\nM=x\r\nAfter=1\r\n"},
+        {"ending its section", "[T]\r\nM=a\r\nb\r\n\r\n[U]\r\nx=1\r\n", "c\r\nd",
+         "[T]\r\nM=c\r\nd\r\n\r\n[U]\r\nx=1\r\n"},
+        {"ending the file", "[T]\r\nM=a\r\nb", "c", "[T]\r\nM=c\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IniDocument doc(c.before);
+        doc.setValue("T", "M", c.value, IniDocument::Following::Replace);
+        EXPECT_EQ(doc.bytes(), c.after);
+        EXPECT_EQ(IniDocument(doc.bytes()).value("T", "After"), doc.value("T", "After"));
+    }
+}
+
 }  // namespace
 }  // namespace tq

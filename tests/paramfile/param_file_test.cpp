@@ -250,6 +250,22 @@ TEST_F(ParamFileTest, SavingOverAFileKeepsItsOtherLinesAndWritesGbkWithCrLf) {
     EXPECT_EQ(fs::directory_iterator(dir)->path(), at("o.ini"));      // no temporary left over
 }
 
+TEST_F(ParamFileTest, SavingAgainOverTheSameFileWritesTheSameBytes) {
+    // The start-up auto-reply memo has two lines; its second line must not pile up.
+    SettingsModel m;
+    ASSERT_EQ(save(m, at("same.ini")), FileOutcome::Done);
+    const std::string first = readAll(at("same.ini"));
+    for (int i = 0; i < 2; ++i) ASSERT_EQ(save(m, at("same.ini")), FileOutcome::Done);
+    EXPECT_EQ(readAll(at("same.ini")), first);
+
+    m.setText("MAutoAMess", toGbk("一行"));
+    ASSERT_EQ(save(m, at("same.ini")), FileOutcome::Done);
+    SettingsModel fresh;
+    fresh.setText("MAutoAMess", toGbk("一行"));
+    ASSERT_EQ(save(fresh, at("fresh.ini")), FileOutcome::Done);
+    EXPECT_EQ(readAll(at("same.ini")), readAll(at("fresh.ini")));
+}
+
 TEST(ParamPaths, ExtensionRules) {
     const std::pair<const char*, const char*> saves[] = {
         {"a", "a.ini"}, {"a.INI", "a.INI"}, {"a.Ini", "a.Ini.ini"}, {"/d.ini/a", "/d.ini/a"}, {"a.txt", "a.txt.ini"}};

@@ -30,9 +30,6 @@ struct CrashSafeSave : TempDirTest {
 };
 
 TEST_F(CrashSafeSave, AKilledSaveLeavesTheOldFileOrTheNewOneWhole) {
-    // A memo's later lines are written as lines of their own and a save over a file keeps its
-    // other lines, so each save of a memo with two lines leaves one more line behind: one-line
-    // memos keep the two files the same from save to save.
     SettingsModel first, second;
     first.setText("MAutoAMess", GbkText("busy"));
     second.setText("MAutoAMess", GbkText("call back"));
