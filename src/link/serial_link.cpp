@@ -72,10 +72,15 @@ bool SerialLink::OpenCommPort(Shell& shell, std::string_view portName) {
     return false;
 }
 
-void SerialLink::CloseCommPort() { port_.reset(); }
+void SerialLink::CloseCommPort() {
+    if (port_) ++discards_;
+    port_.reset();
+}
 
 void SerialLink::PurgeReceive() {
-    if (port_) port_->purgeReceive();
+    if (!port_) return;
+    port_->purgeReceive();
+    ++discards_;
 }
 
 std::size_t SerialLink::WriteBytes(std::span<const std::uint8_t> bytes) {

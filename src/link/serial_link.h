@@ -48,6 +48,10 @@ public:
     std::size_t ReadBytes(std::span<std::uint8_t> buffer, const ReadTimeouts& timeouts);
     // Up to buffer.size() of the bytes that have already arrived, without waiting for more.
     std::size_t ReadAvailable(std::span<std::uint8_t> buffer);
+    // Counts the times received bytes were thrown away (a purge, the port closed or opened
+    // again), so a reader that keeps the start of a message across calls knows when its end
+    // can no longer come.
+    std::uint64_t receiveDiscards() const { return discards_; }
 
     // Waits at least ms milliseconds on the monotonic clock; handles no input meanwhile.
     void WaitMs(int ms) { waiter_(ms); }
@@ -68,6 +72,7 @@ private:
     OpenFailure failure_;
     std::string device_;
     Millis blockFirstByte_;
+    std::uint64_t discards_ = 0;
 };
 
 }  // namespace tq

@@ -13,6 +13,7 @@ struct AppState {
     bool callTestPhase = true;   // Timer2
     std::uint8_t berReportsShown = 0;  // bit-error reports shown this run, wrapping at 256
     std::string berPartial;            // the start of a bit-error report still arriving
+    std::uint64_t berPartialDiscards = 0;  // the link's discard count when it was kept
 };
 
 // Raises a flag of the program-wide state for a scope and restores what it was on every exit.

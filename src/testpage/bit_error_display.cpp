@@ -29,7 +29,6 @@ bool switchBitErrorDisplay(TerminalContext& ctx) {
     const bool on = ctx.model.checked("CB_BER");
     ctx.shell.setStatus(2, on ? "读取误码率" : "停止误码率读取");
     const bool sent = SendCommand(ctx.link, on ? "BER1\r" : "BER0\r");
-    ctx.state.berPartial.clear();  // went with the purge
     ctx.shell.setTimerRunning(kBerTimer, on);
     return sent;
 }
@@ -64,6 +63,10 @@ std::vector<std::string> showBitErrorReports(TerminalContext& ctx) {
         arrived.append(reinterpret_cast<const char*>(chunk.data()), n);
         if (n < chunk.size()) break;
     }
+    // A purge or a reopened port since the last tick (any test command, a gain or battery
+    // reading) took the rest of a report still arriving: its start must not join the next.
+    if (ctx.state.berPartialDiscards != ctx.link.receiveDiscards()) ctx.state.berPartial.clear();
+    ctx.state.berPartialDiscards = ctx.link.receiveDiscards();
     for (int value : takeBitErrorReports(ctx.state.berPartial, arrived)) {
         shown.push_back(bitErrorText(value, ctx.state.berReportsShown++));
         ctx.model.setText("E_BER", GbkText(shown.back()));

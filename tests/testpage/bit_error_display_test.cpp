@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <thread>
 
+#include "link/exchange.h"
 #include "test_page_fixture.h"
 
 namespace tq {
@@ -109,6 +112,58 @@ TEST(BitErrorReports, AQuietLineIsLookedAtWithoutWaitingAndABusyPortNotAtAll) {
             EXPECT_EQ(r.firstByte.value_or(Millis{0}).count(), 0);
         }
         EXPECT_EQ(toUtf8(model.text("E_BER")), "");
+    }
+}
+
+// A port that hands out the given pieces, one a read; a purge throws away what is left.
+struct PiecesPort : SerialPort {
+    std::vector<std::string> pieces;
+    void purgeReceive() override { pieces.clear(); }
+    std::size_t write(std::span<const std::uint8_t> b, const WriteTimeouts&) override { return b.size(); }
+    std::size_t read(std::span<std::uint8_t> into, const ReadTimeouts&) override {
+        if (pieces.empty()) return 0;
+        const std::string piece = pieces.front();
+        pieces.erase(pieces.begin());
+        std::copy(piece.begin(), piece.end(), into.begin());
+        return piece.size();
+    }
+};
+
+TEST(BitErrorReports, AReportCutByAPurgeDoesNotJoinTheNext) {
+    struct Case {
+        const char* what;
+        std::function<void(SerialLink&)> between;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"nothing in between: the report ends", [](SerialLink&) {}, "12.3% 0"},
+        {"a test command purges", [](SerialLink& l) { ASSERT_TRUE(SendCommand(l, "MUTE\r")); }, "0.1% 0"},
+        {"the port opened again", [](SerialLink& l) { ASSERT_EQ(l.openQuietly(kPort), OpenError::None); },
+         "0.1% 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PiecesPort* port = nullptr;
+        SerialLink link([&](const std::string&, OpenFailure& f) -> std::unique_ptr<SerialPort> {
+            f = OpenFailure{};
+            auto p = std::make_unique<PiecesPort>();
+            if (!port) p->pieces = {"B7B", "00"};  // the first port: a report arriving in two
+            port = p.get();
+            return p;
+        });
+        SettingsModel model;
+        AppState state;
+        state.testUnlocked = true;
+        RecordingShell shell;
+        shell.page = Page::Test;
+        ASSERT_TRUE(link.OpenCommPort(shell, kPort));
+        TerminalContext ctx{model, state, shell, link, std::string(kPort)};
+        EXPECT_TRUE(showBitErrorReports(ctx).empty());  // "B7B" waits for its end
+        c.between(link);
+        port->pieces.push_back("B0100");
+        const std::vector<std::string> shown = showBitErrorReports(ctx);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), c.shown);
     }
 }
 
