@@ -42,7 +42,7 @@ PortDialog::PortDialog(const std::string& comName, QWidget* owner) : QDialog(own
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < static_cast<int>(devices_.size()); ++row) {
         const SerialDevice& d = devices_[static_cast<std::size_t>(row)];
-        const std::string cells[] = {d.path, join(d.byId, "\n"), d.driver, d.description, shownText(d.accessible ? "是" : "否 (dialout 组)"),
+        const std::string cells[] = {d.path, join(d.byId, "\n"), d.driver, d.description, shownText(d.accessible ? "是" : "否 (" + d.group + " 组)"),
                                      describeProcesses(d.holders), join(comNamesOpening(d), ", ")};
         for (int column = 0; column < 7; ++column)
             table_->setItem(row, column, new QTableWidgetItem(qs(cells[column])));

@@ -29,7 +29,8 @@ void list() {
         for (const std::string& link : d.byId) std::printf("    by-id    %s\n", link.c_str());
         if (!d.driver.empty()) std::printf("    driver   %s\n", d.driver.c_str());
         if (!d.description.empty()) std::printf("    usb      %s\n", d.description.c_str());
-        std::printf("    access   %s\n", d.accessible ? "yes" : "no (join the dialout group, then log in again)");
+        if (d.accessible) std::printf("    access   yes\n");
+        else std::printf("    access   no (join the %s group, then log in again)\n", d.group.c_str());
         if (!d.holders.empty()) std::printf("    held by  %s\n", describeProcesses(d.holders).c_str());
     }
     // Names pointed somewhere on purpose that no device above shows (a missing adapter, a pty).

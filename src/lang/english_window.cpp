@@ -343,7 +343,7 @@ constexpr Gloss kWindow[] = {
     {"占用", "Held by"},
     {"端口", "Ports"},
     {"是", "yes"},
-    {"否 (dialout 组)", "no (dialout group)"},
+    {"否 (%s 组)", "no (%s group)"},
     {"记住", "Remember"},
     {"导出信道表(CSV)...", "Export channel plan (CSV)..."},
     {"导入信道表(CSV)...", "Import channel plan (CSV)..."},

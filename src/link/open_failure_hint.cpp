@@ -1,7 +1,5 @@
 #include "link/open_failure_hint.h"
 
-#include <grp.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -26,14 +24,6 @@ std::string presentDevices(const SystemRoots& roots) {
 
 std::string howToChoose(std::string_view portName) {
     return "; 可在串口选择的右键菜单中或用 tq350 ports " + std::string(portName) + "=设备 选定";
-}
-
-// The group that may use the device; serial ports belong to dialout on Debian and Ubuntu.
-std::string deviceGroup(const std::string& device) {
-    struct stat st {};
-    if (::stat(device.c_str(), &st) == 0 && st.st_gid != 0)
-        if (const group* g = ::getgrgid(st.st_gid)) return g->gr_name;
-    return "dialout";
 }
 
 std::string heldBy(const std::string& device, const SystemRoots& roots) {

@@ -1,5 +1,6 @@
 #include "link/serial_devices.h"
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,6 +131,7 @@ std::vector<SerialDevice> listSerialDevices(const SystemRoots& roots) {
         d.byId = byIdLinks(*node, roots);
         d.description = usbDescription(hardware, sysRoot);
         d.accessible = ::access(d.path.c_str(), R_OK | W_OK) == 0;
+        d.group = deviceGroup(d.path);
         devices.push_back(std::move(d));
         nodes.push_back(*node);
     });
@@ -138,6 +140,13 @@ std::vector<SerialDevice> listSerialDevices(const SystemRoots& roots) {
     std::sort(devices.begin(), devices.end(),
               [](const SerialDevice& a, const SerialDevice& b) { return a.path < b.path; });
     return devices;
+}
+
+std::string deviceGroup(const std::string& device) {
+    struct stat st {};
+    if (::stat(device.c_str(), &st) == 0 && st.st_gid != 0)
+        if (const group* g = ::getgrgid(st.st_gid)) return g->gr_name;
+    return "dialout";
 }
 
 std::string describeProcesses(const std::vector<ProcessInfo>& processes) {

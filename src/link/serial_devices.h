@@ -20,6 +20,7 @@ struct SerialDevice {
     std::string driver;             // ftdi_sio, cdc_acm, serial, ...
     std::string description;        // USB maker, product, id and serial number; empty otherwise
     bool accessible = false;        // this user may open it for reading and writing
+    std::string group;              // the group whose members may (deviceGroup)
     std::vector<ProcessInfo> holders;  // processes that have it open (those this user may see)
 
     // The name that survives re-plugging: the first by-id link, else the device itself.
@@ -30,6 +31,10 @@ struct SerialDevice {
 // are left out) whose node exists, sorted by path. The driver is that of the hardware, not of
 // the serial core's own port device.
 std::vector<SerialDevice> listSerialDevices(const SystemRoots& roots = systemRoots());
+
+// The group to join to use the device: the group of its file, or dialout (which serial ports
+// belong to on Debian and Ubuntu) where that is root's or the file cannot be looked at.
+std::string deviceGroup(const std::string& device);
 
 // "ModemManager (pid 812), brltty (pid 640)".
 std::string describeProcesses(const std::vector<ProcessInfo>& processes);

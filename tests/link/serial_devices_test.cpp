@@ -1,6 +1,9 @@
 // The device listing, read from a made-up machine.
 #include "link/serial_devices.h"
 
+#include <grp.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "fake_system.h"
@@ -38,6 +41,7 @@ TEST(SerialDevices, ListsHardwareTtysWithTheirNamesDriversUsbStringsAndHolders) 
     EXPECT_EQ(adapter.driver, "ftdi_sio");
     EXPECT_EQ(adapter.description, "FTDI FT232R_USB_UART, 0403:6001, serial A10K");
     EXPECT_TRUE(adapter.accessible);
+    EXPECT_EQ(adapter.group, deviceGroup(usb));
     ASSERT_EQ(adapter.holders.size(), 1u);
     EXPECT_EQ(adapter.holders[0].pid, 812);
     EXPECT_EQ(adapter.holders[0].name, "ModemManager");
@@ -51,6 +55,22 @@ TEST(SerialDevices, ListsHardwareTtysWithTheirNamesDriversUsbStringsAndHolders) 
     EXPECT_EQ(stableDevicePath(uart), uart);
     EXPECT_EQ(processesHolding(byId).size(), 1u);
     setRememberedPorts({});
+}
+
+TEST(SerialDevices, TheGroupToJoinIsTheDevicesOwnOrDialout) {
+    FakeSystem system;
+    const std::string usb = system.addUsbSerial("ttyUSB0", "ftdi_sio", "FT232R_USB_UART", "A10K");
+    EXPECT_EQ(deviceGroup(system.roots.dev + "/ttyUSB9"), "dialout");  // not there
+    // root's group is nobody's to join; a device file of another group names that group.
+    const group* other = ::getegid() == 0 ? ::getgrnam("users") : ::getgrgid(::getegid());
+    ASSERT_NE(other, nullptr);
+    const std::string name = other->gr_name;
+    if (::getegid() == 0) {
+        EXPECT_EQ(deviceGroup(usb), "dialout");
+        ASSERT_EQ(::chown(usb.c_str(), static_cast<uid_t>(-1), other->gr_gid), 0);
+    }
+    EXPECT_EQ(deviceGroup(usb), name);
+    EXPECT_EQ(listSerialDevices().at(0).group, name);
 }
 
 }  // namespace
