@@ -1,6 +1,5 @@
 #include "link/open_failure_hint.h"
 
-
 #include <cerrno>
 #include <cstring>
 
