@@ -42,6 +42,21 @@ private:
 };
 
 struct DownloadLimits : testing::Test, UpdateFixture {
+    // Sends a DSP program of `size` bytes and cuts it to 1000 bytes while the terminal is slow
+    // to answer cell `slowCell`: the transfer ends with the message `said` matches.
+    void shrinkWhileSendingDsp(std::size_t size, int slowCell, const char* said) {
+        const std::string path = choose("DSP.bin", patternBytes(size));
+        fault("DSP_CELL" + std::to_string(slowCell) + ":delay=300");
+        Shrinker cut(host, path, 11 + 68 + static_cast<std::size_t>(slowCell + 1) * 68, 1000);
+        auto ctx = context();
+        EXPECT_FALSE(UpdateDspProg(ctx, path));
+        EXPECT_TRUE(cut.done());
+        ASSERT_EQ(shell.messages().size(), 1u);
+        EXPECT_TRUE(std::regex_match(shell.messages()[0], std::regex(said))) << shell.messages()[0];
+        EXPECT_FALSE(received().complete);
+        EXPECT_FALSE(link.isOpen());
+    }
+
     // Runs the job on a file that is no regular file, with the sim watching: nothing is sent.
     void refused(const std::string& path, const std::function<bool(TerminalContext&)>& job,
                  const std::vector<std::string>& said) {
@@ -89,17 +104,11 @@ TEST_F(DownloadLimits, AFontLibraryMustBeAFileOfAtMostFourMebibytes) {
 // that the transfer is complete. The cut comes past the file's first buffers, while the
 // terminal is slow to answer one piece.
 TEST_F(DownloadLimits, ADspProgramThatShrinksWhileItIsSentEndsWithAMessage) {
-    const std::string path = choose("DSP.bin", patternBytes(256 << 10));
-    fault("DSP_CELL300:delay=300");
-    Shrinker cut(host, path, 11 + 68 + 301 * 68, 1000);
-    auto ctx = context();
-    EXPECT_FALSE(UpdateDspProg(ctx, path));
-    EXPECT_TRUE(cut.done());
-    ASSERT_EQ(shell.messages().size(), 1u);
-    EXPECT_TRUE(std::regex_match(shell.messages()[0], std::regex("错误信息 : 读DSP文件错误 i=\\d+ count = 0")))
-        << shell.messages()[0];
-    EXPECT_FALSE(received().complete);
-    EXPECT_FALSE(link.isOpen());
+    shrinkWhileSendingDsp(256 << 10, 300, "错误信息 : 读DSP文件错误 i=\\d+ count = 0");
+}
+
+TEST_F(DownloadLimits, ADspProgramCutBeforeItsShortLastCellEndsWithAMessage) {
+    shrinkWhileSendingDsp((256 << 10) + 10, (256 << 10) / 64 - 1, "错误信息 : 读DSP文件错误 最后一个包 count = 0");
 }
 
 TEST_F(DownloadLimits, AFontLibraryThatShrinksWhileItIsSentEndsWithAMessage) {
