@@ -38,6 +38,7 @@ FileOutcome importChannelPlanFile(SettingsModel& model, Shell& shell) {
         shell.message(Icon::Error, kErrorCaption, text);
         return FileOutcome::Failed;
     }
+    EditStep step(model);  // the whole plan is one undo step
     for (const Assignment& a : plan.settings) assign(model, a);
     return FileOutcome::Done;
 }
