@@ -4,11 +4,15 @@
 
 #include "app/channel_plan_actions.h"
 #include "app/editing_rules.h"
+#include "app/file_keys.h"
+#include "app/find_box.h"
 #include "app/language_actions.h"
 #include "app/messaging_actions.h"
 #include "app/port_actions.h"
+#include "app/row_actions.h"
 #include "app/terminal_actions.h"
 #include "app/update_actions.h"
+#include "app/write_actions.h"
 #include "app/test_page_actions.h"
 #include "app/qt_text.h"
 #include "link/port_names.h"
@@ -34,6 +38,10 @@ void AppSession::complete() {
     window_->buildRemainingPages();
     wireTerminalActions(*this);
     wireChannelPlanActions(*this);
+    wireRowActions(*this);
+    wireFileKeys(*this);
+    wireWriteActions(*this);
+    wireFindBox(*this);
     wireMessagingActions(*this);
     wireUpdateActions(*this);
     wireTestPageActions(*this);

@@ -6,6 +6,7 @@
 
 #include "app/app_session.h"
 #include "app/qt_text.h"
+#include "app/row_actions.h"
 #include "paramfile/param_file_ops.h"
 #include "programming/channel_plan_ops.h"
 
@@ -30,6 +31,10 @@ QMenu* channelPlanMenu(AppSession& s, QWidget* parent) {
     // This menu stands in for the page's own: undo and redo are here too.
     menu->addSeparator();
     menu->addActions({s.window().undoAction(), s.window().redoAction()});
+    if (const QList<QAction*> rows = rowActionsOf(parent); !rows.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(rows);
+    }
     return menu;
 }
 

@@ -4,6 +4,7 @@
 #include <QSessionManager>
 
 #include "app/app_session.h"
+#include "app/write_actions.h"
 #include "paramfile/param_file_ops.h"
 #include "programming/read_terminal.h"
 #include "programming/write_terminal.h"
@@ -21,10 +22,7 @@ void wireTerminalActions(AppSession& s) {
         auto ctx = s.terminalContext();
         (void)readTerminal(ctx);
     });
-    w.onClick("BWritev", [&s] {
-        auto ctx = s.terminalContext();
-        (void)writeTerminal(ctx);
-    });
+    w.onClick("BWritev", [&s] { writeFromWindow(s); });
     w.onClick("Bwritefile", [&s] { (void)saveParamFile(s.model(), s.shell()); });
     w.onClick("Breadfile", [&s] {
         if (settleUnsavedEdits(s.model(), s.shell())) (void)loadParamFile(s.model(), s.state(), s.shell());

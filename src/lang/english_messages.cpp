@@ -15,6 +15,10 @@ constexpr Gloss kMessages[] = {
     {"图片文件(*.bmp)|*.bmp|所有图片|*.bmp;*.png;*.jpg;*.jpeg;*.BMP;*.PNG;*.JPG;*.JPEG",
      "Pictures (*.bmp)|*.bmp|All pictures|*.bmp;*.png;*.jpg;*.jpeg;*.BMP;*.PNG;*.JPG;*.JPEG"},
     {"CSV文件(*.csv)|*.csv", "CSV files (*.csv)|*.csv"},
+    {"粘贴被拒绝:", "Paste refused:"},
+    {"无法保存最近的文件列表", "Cannot save the list of recent files"},
+    {"无法保存写入选项", "Cannot save the write choices"},
+    {"最后一行的内容将被移出表格,是否继续?", "The contents of the last row will fall off the table. Continue?"},
 
     // Reading and writing the terminal.
     {"读取数据", "Reading data"},
@@ -26,6 +30,7 @@ constexpr Gloss kMessages[] = {
     {"写入数据完成", "Write complete"},
     {"写入数据失败", "Writing data failed"},
     {"校验完成", "Verify complete"},
+    {"写入数据完成, 校验完成", "Write complete, verified"},
     {"校验失败: 扇区 %d 第 %zu 字节与写入的不同 (写入 0x%02X, 读回 0x%02X)",
      "Verify failed: sector %d byte %zu differs from what was written (wrote 0x%02X, read back 0x%02X)"},
     {"终端未能接通", "The terminal cannot be reached"},

@@ -74,7 +74,11 @@ std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell
 FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell) {
     auto chosen = shell.openFile(kIniFilter);
     if (!chosen || chosen->empty()) return FileOutcome::Cancelled;
-    auto bytes = loadFileBytes(*chosen, shell);
+    return loadParamFileFrom(model, state, shell, *chosen);
+}
+
+FileOutcome loadParamFileFrom(SettingsModel& model, AppState& state, Shell& shell, const std::string& chosen) {
+    auto bytes = loadFileBytes(chosen, shell);
     if (!bytes) return FileOutcome::Failed;
     IniDocument doc(*bytes);
     {
@@ -82,7 +86,7 @@ FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell) {
         BulkUpdate bulk(state);
         readParams(model, doc, state.testUnlocked && shell.activePage() == Page::Test);
     }
-    model.markSaved(loadPathFor(*chosen));
+    model.markSaved(loadPathFor(chosen));
     return FileOutcome::Done;
 }
 

@@ -41,6 +41,8 @@ std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell
 // test-page keys only when the test page is unlocked and shown. No message on success.
 // The load is one undo step, and the settings are then that file's.
 FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell);
+// The same from a path already chosen (a recent file, a file dropped on the window).
+FileOutcome loadParamFileFrom(SettingsModel& model, AppState& state, Shell& shell, const std::string& chosen);
 
 // Before the settings are replaced (a file opened, the terminal read, a plan imported) or the
 // program closes: with unsaved edits, asks Save / Discard / Cancel. Save writes to the file the

@@ -2,15 +2,11 @@
 
 #include "paramfile/file_bytes.h"
 #include "programming/channel_plan.h"
+#include "programming/row_ops.h"
 #include "settings/settings_model.h"
 #include "shell/shell.h"
 
 namespace tq {
-namespace {
-
-constexpr std::size_t kListedCells = 20;
-
-}  // namespace
 
 FileOutcome exportChannelPlanFile(const SettingsModel& model, Shell& shell) {
     auto path = shell.saveFile(kCsvFilter);
@@ -24,18 +20,18 @@ FileOutcome exportChannelPlanFile(const SettingsModel& model, Shell& shell) {
 FileOutcome importChannelPlanFile(SettingsModel& model, Shell& shell) {
     auto path = shell.openFile(kCsvFilter);
     if (!path || path->empty()) return FileOutcome::Cancelled;
-    const auto csv = readFileBytes(*path);
+    return importChannelPlanFrom(model, shell, *path);
+}
+
+FileOutcome importChannelPlanFrom(SettingsModel& model, Shell& shell, const std::string& path) {
+    const auto csv = readFileBytes(path);
     if (!csv) {
-        shell.message(Icon::Error, kErrorCaption, "文件" + *path + "不存在!");
+        shell.message(Icon::Error, kErrorCaption, "文件" + path + "不存在!");
         return FileOutcome::Failed;
     }
     const ChannelPlan plan = readChannelPlan(*csv);
     if (!plan.refused.empty()) {
-        std::string text = *path + ":";
-        for (std::size_t i = 0; i < plan.refused.size() && i < kListedCells; ++i) text += "\n" + describe(plan.refused[i]);
-        if (plan.refused.size() > kListedCells)
-            text += "\n... " + std::to_string(plan.refused.size() - kListedCells) + " more";
-        shell.message(Icon::Error, kErrorCaption, text);
+        shell.message(Icon::Error, kErrorCaption, path + ":" + refusedLines(plan.refused));
         return FileOutcome::Failed;
     }
     EditStep step(model);  // the whole plan is one undo step

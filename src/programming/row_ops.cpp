@@ -281,6 +281,14 @@ PasteOutcome pasteRows(SettingsModel& model, RowTable table, int first, int sele
                                        : pastePhoneBook(model, first, selected, pasted);
 }
 
+std::string refusedLines(const std::vector<RefusedCell>& refused) {
+    constexpr std::size_t kListed = 20;
+    std::string text;
+    for (std::size_t i = 0; i < refused.size() && i < kListed; ++i) text += "\n" + describe(refused[i]);
+    if (refused.size() > kListed) text += "\n... " + std::to_string(refused.size() - kListed) + " more";
+    return text;
+}
+
 bool rowIsEmpty(const SettingsModel& model, RowTable table, int row) {
     return readRow(model, table, row) == emptyRow(table);
 }

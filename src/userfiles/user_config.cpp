@@ -12,10 +12,15 @@ std::string userConfigPath() { return configFolder() + "/tq350.ini"; }
 IniDocument readUserConfig() { return IniDocument(readFileBytes(userConfigPath()).value_or("")); }
 
 bool setUserConfigValue(std::string_view section, std::string_view key, std::string_view value, IniDocument* written) {
+    return setUserConfigValues(section, {{std::string(key), std::string(value)}}, written);
+}
+
+bool setUserConfigValues(std::string_view section, const std::vector<std::pair<std::string, std::string>>& values,
+                         IniDocument* written) {
     const auto bytes = readFileBytes(userConfigPath());
     if (!bytes && isExistingFile(userConfigPath())) return false;  // would lose what it holds
     IniDocument config(bytes.value_or(""));
-    config.setValue(section, key, value);
+    for (const auto& [key, value] : values) config.setValue(section, key, value);
     std::error_code ec;
     std::filesystem::create_directories(configFolder(), ec);
     if (!replaceFile(userConfigPath(), config.bytes())) return false;

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -32,6 +33,8 @@ public:
     std::optional<std::string> file;
     std::deque<QString> choices;  // a box's button to click by its text, in turn; else its default
     std::vector<QStringList> fileFilters;
+    std::vector<std::string> previews;  // the write preview's lines, each time it came up
+    bool writeAfterPreview = true;
 
 private:
     void answer() {
@@ -53,6 +56,10 @@ private:
             if (!file) return dialog->reject();
             dialog->selectFile(QString::fromStdString(*file));
             QMetaObject::invokeMethod(dialog, "accept");  // protected in QFileDialog
+        } else if (w && w->objectName() == "WritePreview") {
+            previews.push_back(utf8(child<QPlainTextEdit>(*w, "WritePreviewLines")->toPlainText()));
+            if (writeAfterPreview) static_cast<QDialog*>(w)->accept();
+            else static_cast<QDialog*>(w)->reject();
         } else if (w && w->objectName() == "TPasswdForm") {
             ++passwordsAsked;
             child<QLineEdit>(*w, "Epwd")->setText(qs(password));

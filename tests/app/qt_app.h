@@ -2,6 +2,7 @@
 // One QApplication for the whole test program, and a typed look-up of a child by its name.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QWidget>
 
 #include <string>
@@ -32,6 +33,13 @@ inline void typeText(QWidget* target, const QString& text) {
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(target, &release);
     }
+}
+
+// Shows the window and waits until it is the active one, as the keys need.
+inline bool shownActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
 }
 
 template <class T>

@@ -43,7 +43,12 @@ TEST_F(TerminalButtons, ReadShowsTheTerminalInEveryPageAndWriteStoresItBack) {
     EXPECT_EQ(answered->item(1, 3)->text(), qs("车队"));
 
     session.model().setText("EChName2", gbk("新名字"));
-    child<QAbstractButton>(w, "BWritev")->click();
+    {
+        testing::DialogAnswerer preview;  // the write shows its changes first
+        child<QAbstractButton>(w, "BWritev")->click();
+        ASSERT_EQ(preview.previews.size(), 1u);
+        EXPECT_NE(preview.previews[0].find("EChName2"), std::string::npos) << preview.previews[0];
+    }
     EXPECT_EQ(w.status(2), qs("写入数据完成"));
     // A raw copy of what the read brought, and of the sector 0 the write changed.
     std::vector<std::string> kept;
