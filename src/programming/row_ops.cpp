@@ -226,27 +226,33 @@ PasteOutcome pastePhoneBook(SettingsModel& model, int first, int selected, const
     for (const CsvRecord& r : table.records) widest = std::max(widest, r.size());
     const CsvRecord& header = hasHeader ? top : (widest > kPhoneBookColumns ? titles : names);
     const std::size_t skip = header.size() > kPhoneBookColumns ? 1 : 0;
-    plan::Cells cells(header);
+    std::vector<Assignment> settings;
+    std::vector<RefusedCell> refused;
     for (std::size_t i = 0; i < targets.record.size(); ++i) {
         const std::size_t r = targets.record[i];
         const CsvRecord& record = table.records[r];
         if (record.size() > skip + kPhoneBookColumns) {
-            cells.refuse(r, plan::Cells::kWholeRow, "", "more values than the phone book has columns");
+            refused.push_back(wholeRow(static_cast<int>(r + 1), "more values than the phone book has columns"));
             continue;
         }
         const int n = first + static_cast<int>(i);
         for (std::size_t c = skip; c < skip + kPhoneBookColumns; ++c) {
             const std::string_view value = c < record.size() ? std::string_view(record[c]) : std::string_view();
-            (void)cells.set(memberName(kPhoneBookKeys[c - skip], n), value, r, c);
+            const ParamKey* key = findParamKey(memberName(kPhoneBookKeys[c - skip], n));
+            InputCheck check = key ? checkInput(*key, value) : InputCheck{std::nullopt, "no such setting"};
+            if (check.value) {
+                settings.push_back({key, *check.value});
+                continue;
+            }
+            RefusedCell cell = wholeRow(static_cast<int>(r + 1), std::move(check.rule));
+            cell.column = static_cast<int>(c + 1);
+            cell.header = c < header.size() ? header[c] : std::string();
+            cell.value = value;
+            refused.push_back(std::move(cell));
         }
     }
-    ChannelPlan plan = cells.done();
-    if (!plan.refused.empty()) {
-        std::vector<int> sameRows;  // the records are the pasted text's own
-        for (std::size_t r = 0; r < table.records.size(); ++r) sameRows.push_back(static_cast<int>(r + 1));
-        return {renumbered(std::move(plan.refused), sameRows), 0};
-    }
-    return applied(model, plan.settings, static_cast<int>(targets.record.size()));
+    if (!refused.empty()) return {std::move(refused), 0};
+    return applied(model, settings, static_cast<int>(targets.record.size()));
 }
 
 }  // namespace
