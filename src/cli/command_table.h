@@ -65,6 +65,11 @@ public:
     std::string port() const;
     // Prints "usage: tq350 <command> <usage>" (and its details) on stderr; answers kExitUsage.
     int usage() const;
+    // The same for a parse that answers an optional: prints the usage, answers nullopt.
+    std::nullopt_t refuse() const {
+        usage();
+        return std::nullopt;
+    }
 
 private:
     const Command* command_ = nullptr;

@@ -42,21 +42,19 @@ struct PictureArgs {
     std::optional<PictureFit> fit;
 };
 
-// nullopt when the arguments are wrong; said tells whether the reason has been printed.
-std::optional<PictureArgs> parsePicture(const Arguments& args, bool& said) {
-    said = false;
+// nullopt when the arguments are wrong, after saying why.
+std::optional<PictureArgs> parsePicture(const Arguments& args) {
     const std::size_t fits = args.values("--fit").size() + args.values("--crop").size();
-    if (fits > 1 || !hasOperands(args, 2)) return std::nullopt;
+    if (fits > 1 || !hasOperands(args, 2)) return args.refuse();
     const std::optional<PictureFit> fit =
         fits == 0 ? std::nullopt : std::optional(args.given("--fit") ? PictureFit::Fit : PictureFit::Crop);
     const DownloadKind* kind = downloadKindNamed(args.operands[0]);
-    if (!kind || kind->payload != Payload::Picture) return std::nullopt;
+    if (!kind || kind->payload != Payload::Picture) return args.refuse();
     const FileOnPort a{args.operands[1], args.port()};
     if (fit && !pictureConverter()) {
         std::fprintf(stderr,
                      "tq350: picture --fit and --crop need the full build (the one with the window); "
                      "this build sends only 240 x 320 24-bit bitmaps\n");
-        said = true;
         return std::nullopt;
     }
     return PictureArgs{kind, a, fit};
@@ -64,15 +62,11 @@ std::optional<PictureArgs> parsePicture(const Arguments& args, bool& said) {
 
 }  // namespace
 
-bool pictureArguments(const Arguments& args) {
-    bool said = false;
-    return parsePicture(args, said).has_value();
-}
+bool pictureArguments(const Arguments& args) { return parsePicture(args).has_value(); }
 
 int pictureCommand(const Arguments& args) {
-    bool said = false;
-    const auto p = parsePicture(args, said);
-    if (!p) return said ? kExitUsage : args.usage();
+    const auto p = parsePicture(args);
+    if (!p) return kExitUsage;
     bool needsFit = false;
     const int code = download(*p->kind, p->file, convertedAsTold(p->fit, needsFit));
     if (!needsFit) return code;

@@ -48,10 +48,9 @@ bool samePortTwice(const std::vector<std::string>& ports) {
     return false;
 }
 
-// nullopt when the arguments are wrong; said tells whether the reason has been printed.
-std::optional<FleetArgs> parse(const Arguments& args, bool& said) {
-    said = false;
-    if (!hasOperands(args, 2)) return std::nullopt;
+// nullopt when the arguments are wrong, after saying why.
+std::optional<FleetArgs> parse(const Arguments& args) {
+    if (!hasOperands(args, 2)) return args.refuse();
     FleetArgs f;
     f.file = args.operands[0];
     f.list = args.operands[1];
@@ -59,13 +58,10 @@ std::optional<FleetArgs> parse(const Arguments& args, bool& said) {
     f.ports = args.values("--com");
     if (f.ports.empty()) f.ports.push_back(kDefaultPort);
     if (const auto poll = args.value("--poll")) {
-        if (poll->find_first_not_of("0123456789") != std::string::npos || poll->size() > 6) return std::nullopt;
+        if (poll->find_first_not_of("0123456789") != std::string::npos || poll->size() > 6) return args.refuse();
         f.poll = milliseconds(std::stol(*poll));
     }
-    if (samePortTwice(f.ports)) {
-        said = true;
-        return std::nullopt;
-    }
+    if (samePortTwice(f.ports)) return std::nullopt;
     return f;
 }
 
@@ -173,15 +169,11 @@ private:
 
 }  // namespace
 
-bool fleetArguments(const Arguments& args) {
-    bool said = false;
-    return parse(args, said).has_value();
-}
+bool fleetArguments(const Arguments& args) { return parse(args).has_value(); }
 
 int fleetCommand(const Arguments& args) {
-    bool said = false;
-    const auto parsed = parse(args, said);
-    if (!parsed) return said ? kExitUsage : args.usage();
+    const auto parsed = parse(args);
+    if (!parsed) return kExitUsage;
 
     FleetJob job;
     job.poll = parsed->poll;

@@ -68,11 +68,16 @@ std::optional<std::string> waitForTerminal(const FleetJob& job, const std::strin
     return std::nullopt;
 }
 
-// False when the person stopped meanwhile or no row is left to wait for.
+// Until the terminal written (its version line `written`) no longer answers, or another one
+// answers in its place (a version line of its own: swapped quicker than a poll). False when the
+// person stopped meanwhile or no row is left to wait for.
 bool waitUntilGone(const FleetJob& job, const std::string& port, const FleetRows& rows, SerialLink& link,
-                   const FleetHooks& hooks) {
-    while (rows.next() && probe(link, port))
+                   const FleetHooks& hooks, const std::string& written) {
+    while (rows.next()) {
+        const auto version = probe(link, port);
+        if (!version || *version != written) break;
         if (hooks.stopAsked(job.poll)) return false;
+    }
     return rows.next() != nullptr;
 }
 
@@ -105,15 +110,17 @@ FleetResult writeRow(const FleetJob& job, const std::string& port, const FleetRo
 FleetSummary runStation(const FleetJob& job, const std::string& port, FleetRows& rows, SerialLink& link,
                         const FleetHooks& hooks) {
     FleetSummary summary;
-    for (bool first = true; rows.next() && !hooks.stopAsked(milliseconds(0)); first = false) {
-        if (!first) tell(hooks, StationState::Leaving);
-        if (!first && !waitUntilGone(job, port, rows, link, hooks)) break;
+    std::optional<std::string> written;  // the version line of the terminal written last
+    while (rows.next() && !hooks.stopAsked(milliseconds(0))) {
+        if (written) tell(hooks, StationState::Leaving);
+        if (written && !waitUntilGone(job, port, rows, link, hooks, *written)) break;
         const auto version = waitForTerminal(job, port, rows, link, hooks);
         if (!version) break;
         const FleetRow* row = rows.take();
         if (!row) break;  // another station took the last one meanwhile
         tell(hooks, StationState::Writing, row);
         const FleetResult r = writeRow(job, port, *row, link, hooks, *version);
+        written = r.version;
         (r.ok ? summary.written : summary.failed) += 1;
         if (hooks.finished) hooks.finished(r);
     }

@@ -115,6 +115,12 @@ TEST_F(Fleet, AListTheWindowWouldRefuseSendsNothing) {
               "tq350: " + list + ": row 1, column 4 (EUSER_ID): named twice\n"
               "tq350: " + list + ": row 2, column 1 (Euser_id) \"0\": 用户编号在1和14009999之间\n");
     EXPECT_TRUE(line.wire().empty());
+
+    // Two stations on one device would fight over its line.
+    CliOutcome twice = runCli({"fleet", ini, list, "--com", std::string(kPort), "--com", line.host.path()});
+    EXPECT_EQ(twice.code, 2);
+    EXPECT_EQ(twice.err, "tq350: --com COM5 and --com " + line.host.path() + " open the same device\n");
+    EXPECT_TRUE(line.wire().empty());
 }
 
 // Several ports at once, each a line of terminals connected one after another. A port opens
@@ -185,11 +191,11 @@ std::vector<std::vector<std::string>> logLines(const std::string& log) {
 constexpr int kUnset = 0xFFFFFF;  // a user number never written
 
 TEST_F(Fleet, SeveralPortsShareTheRowsThroughAFailingTerminalAndAnUnpluggedPort) {
-    std::vector<sim::Terminal> second = terminals("B", 3);
+    std::vector<sim::Terminal> second = terminals("B", 3), third = terminals("C", 1);
     second[1].addFault(*sim::parseFault("W24C00001000:silence"));
+    third[0].addFault(*sim::parseFault("W24C_DATA:delay=150"));  // so that it is unplugged while written
     Bench a("COM6", dir, terminals("A", 3)), b("COM7", dir, std::move(second));
-    // Paced, so that it can be unplugged while its terminal is being written.
-    auto c = std::make_unique<Bench>("COM8", dir, terminals("C", 1), sim::HostOptions{.baud = 115200});
+    auto c = std::make_unique<Bench>("COM8", dir, std::move(third));
     std::ofstream(list, std::ios::binary) << userNumberList(7);
 
     std::thread unplug([&] {
@@ -237,10 +243,13 @@ TEST_F(Fleet, SeveralPortsShareTheRowsThroughAFailingTerminalAndAnUnpluggedPort)
 }
 
 TEST_F(Fleet, CtrlCLetsTheRunningWritesEndThenStops) {
-    // Paced at a real line's speed: each write takes a second or two.
-    const sim::HostOptions paced{.baud = 115200};
+    // Each sector written is acknowledged late, so that a write takes half a second; each
+    // terminal stays long after it.
+    std::vector<sim::Terminal> first = terminals("A", 2), second = terminals("B", 2);
+    for (auto* line : {&first, &second})
+        for (sim::Terminal& t : *line) t.addFault(*sim::parseFault("W24C_DATA:delay=150"));
     const sim::LineupTimes stay{.stay = 10s, .gap = 0ms};
-    Bench a("COM6", dir, terminals("A", 2), paced, stay), b("COM7", dir, terminals("B", 2), paced, stay);
+    Bench a("COM6", dir, std::move(first), {}, stay), b("COM7", dir, std::move(second), {}, stay);
     std::ofstream(list, std::ios::binary) << userNumberList(4);
 
     const pthread_t runner = pthread_self();
