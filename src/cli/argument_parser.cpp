@@ -129,17 +129,27 @@ private:
 
 }  // namespace
 
+// Nothing CLI11 throws goes past here: building the parser from a row throws too (a name it
+// does not take), and the table's tests build every row.
 Parsed parseArguments(const std::vector<std::string>& words, Arguments& args, ParseFault& fault) {
-    Parser parser(args.options(), true);
-    return parser.parse(words, args, fault);
+    try {
+        Parser parser(args.options(), true);
+        return parser.parse(words, args, fault);
+    } catch (const std::exception&) {
+        return Parsed::Wrong;
+    }
 }
 
 Parsed parseRunOptions(const std::vector<std::string>& words, Arguments& args, std::vector<std::string>& rest,
                        ParseFault& fault) {
-    Parser parser(args.options(), false);
-    const Parsed parsed = parser.parse(words, args, fault);
-    if (parsed == Parsed::Ok) rest = parser.rest();
-    return parsed;
+    try {
+        Parser parser(args.options(), false);
+        const Parsed parsed = parser.parse(words, args, fault);
+        if (parsed == Parsed::Ok) rest = parser.rest();
+        return parsed;
+    } catch (const std::exception&) {
+        return Parsed::Wrong;
+    }
 }
 
 }  // namespace tq::cli
