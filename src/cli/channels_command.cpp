@@ -18,8 +18,6 @@
 namespace tq::cli {
 namespace {
 
-constexpr const char* kUsage = "channels export FILE.ini -o PLAN.csv [--yes] | channels import PLAN.csv FILE.ini";
-
 int exportPlan(const std::string& file, const std::string& plan, bool yes) {
     ConsoleShell shell;
     if (isExistingFile(plan) && !yes) {
@@ -75,35 +73,24 @@ struct ChannelsArgs {
     bool yes = false;
 };
 
-std::optional<ChannelsArgs> parse(const std::vector<std::string>& args) {
-    ChannelsArgs c;
-    if (args.size() >= 4 && args[0] == "export") {
-        c.exporting = true;
-        for (std::size_t i = 1; i < args.size(); ++i) {
-            if (args[i] == "-o" && i + 1 < args.size() && c.plan.empty()) c.plan = args[++i];
-            else if (args[i] == "--yes" || args[i] == "-y") c.yes = true;
-            else if (!args[i].empty() && args[i][0] != '-' && c.file.empty()) c.file = args[i];
-            else return std::nullopt;
-        }
-        if (c.file.empty() || c.plan.empty()) return std::nullopt;
-        return c;
-    }
-    if (args.size() == 3 && args[0] == "import" && !args[1].empty() && args[1][0] != '-' && !args[2].empty() &&
-        args[2][0] != '-') {
-        c.plan = args[1];
-        c.file = args[2];
-        return c;
-    }
+std::optional<ChannelsArgs> parse(const Arguments& args) {
+    const std::vector<std::string>& words = args.operands;
+    const bool exporting = !words.empty() && words[0] == "export";
+    const bool importing = !words.empty() && words[0] == "import";
+    if (exporting && hasOperands(args, 2) && args.given("--output"))
+        return ChannelsArgs{true, words[1], *args.value("--output"), args.given("--yes")};
+    if (importing && hasOperands(args, 3) && !args.given("--output") && !args.given("--yes"))
+        return ChannelsArgs{false, words[2], words[1], false};
     return std::nullopt;
 }
 
 }  // namespace
 
-bool channelsArguments(const std::vector<std::string>& args) { return parse(args).has_value(); }
+bool channelsArguments(const Arguments& args) { return parse(args).has_value(); }
 
-int channelsCommand(const std::vector<std::string>& args) {
+int channelsCommand(const Arguments& args) {
     const auto c = parse(args);
-    if (!c) return usage(kUsage);
+    if (!c) return args.usage();
     return c->exporting ? exportPlan(c->file, c->plan, c->yes) : importPlan(c->plan, c->file);
 }
 
