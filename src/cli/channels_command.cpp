@@ -1,6 +1,8 @@
-// tq350 channels export FILE.ini -o PLAN.csv [--yes] | channels import PLAN.csv FILE.ini:
-// the 32 channels of a parameter file as a spreadsheet plan, and a plan (ours or CHIRP's)
-// back into the file. An import changes nothing unless every cell stands.
+// tq350 channels export FILE.ini -o PLAN.csv [--layout chirp] [--yes] | channels import PLAN.csv
+// FILE.ini [--skip-invalid] [--renumber | --first N]: the 32 channels of a parameter file as a
+// spreadsheet plan (ours or CHIRP's), and a plan (ours or CHIRP's) back into the file. Without
+// --skip-invalid an import changes nothing unless every cell stands.
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -18,9 +20,15 @@
 namespace tq::cli {
 namespace {
 
-constexpr const char* kUsage = "channels export FILE.ini -o PLAN.csv [--yes] | channels import PLAN.csv FILE.ini";
+constexpr const char* kUsage =
+    "channels export FILE.ini -o PLAN.csv [--layout chirp] [--yes] | "
+    "channels import PLAN.csv FILE.ini [--skip-invalid] [--renumber | --first N]";
 
-int exportPlan(const std::string& file, const std::string& plan, bool yes) {
+void say(const std::string& plan, std::string_view text) {
+    std::fprintf(stderr, "tq350: %s: %s\n", plan.c_str(), shownText(text).c_str());
+}
+
+int exportPlan(const std::string& file, const std::string& plan, bool yes, bool chirp) {
     ConsoleShell shell;
     if (isExistingFile(plan) && !yes) {
         std::fprintf(stderr, "tq350: %s exists; give --yes to replace it\n", plan.c_str());
@@ -30,14 +38,17 @@ int exportPlan(const std::string& file, const std::string& plan, bool yes) {
     if (!bytes) return kExitFailed;
     SettingsModel model;
     readParams(model, IniDocument(*bytes), false);
-    if (!replaceFile(plan, exportChannelPlan(model))) {
+    std::vector<std::string> notes;
+    const std::string csv = chirp ? exportChirpPlan(model, notes) : exportChannelPlan(model);
+    for (const std::string& note : notes) say(plan, note);
+    if (!replaceFile(plan, csv)) {
         std::fprintf(stderr, "tq350: cannot write %s\n", plan.c_str());
         return kExitFailed;
     }
     return kExitOk;
 }
 
-int importPlan(const std::string& plan, const std::string& file) {
+int importPlan(const std::string& plan, const std::string& file, const PlanOptions& options) {
     const auto csv = readFileBytes(plan);
     if (!csv) {
         std::fprintf(stderr, "tq350: cannot read %s\n", plan.c_str());
@@ -47,14 +58,27 @@ int importPlan(const std::string& plan, const std::string& file) {
     const auto bytes = loadFileBytes(file, shell);
     if (!bytes) return kExitFailed;
 
-    const ChannelPlan channels = readChannelPlan(*csv);
-    for (const RefusedCell& cell : channels.refused)
-        std::fprintf(stderr, "tq350: %s: %s\n", plan.c_str(), shownText(describe(cell)).c_str());
-    if (!channels.refused.empty()) return kExitFailed;
+    const ChannelPlan channels = readChannelPlan(*csv, options);
+    if (options.skipInvalid && !channels.fileRefused) {
+        for (const std::string& line : skippedRows(channels)) say(plan, line);
+    } else {
+        for (const RefusedCell& cell : channels.refused) say(plan, describe(cell));
+    }
+    const bool numbers = std::any_of(channels.refused.begin(), channels.refused.end(),
+                                     [](const RefusedCell& c) { return c.rule == kChannelNumberRule; });
+    if (numbers && options.first == 0)
+        std::fprintf(stderr, "tq350: %s\n", shownText("用--renumber可按行的顺序从信道1排起").c_str());
+    for (const RefusedCell& cell : channels.warnings) say(plan, describe(cell));
+    if (options.skipInvalid && !channels.fileRefused)
+        std::printf("%s\n", shownText("已导入" + std::to_string(channels.rowsTaken) + "行, 跳过" +
+                                      std::to_string(channels.rowsRefused) + "行")
+                                .c_str());
+    if (!channels.refused.empty() && channels.settings.empty()) return kExitFailed;
 
     // Only the keys the plan sets change; every other line of the file stays as it is.
     IniDocument doc(*bytes);
-    for (const Assignment& a : channels.settings) doc.setValue(kParamSection, a.key->key, a.value);
+    for (const Assignment& a : channels.settings)
+        if (!doc.setValue(kParamSection, a.key->key, a.value)) return kExitFailed;  // checked cells cannot fail
     const std::string path = loadPathFor(file);
     if (!replaceFile(path, doc.bytes())) {
         std::fprintf(stderr, "tq350: cannot write %s\n", path.c_str());
@@ -68,11 +92,13 @@ int importPlan(const std::string& plan, const std::string& file) {
 
 namespace {
 
-// "export FILE -o PLAN [--yes]" or "import PLAN FILE".
+// "export FILE -o PLAN [--layout chirp] [--yes]" or "import PLAN FILE [--skip-invalid]
+// [--renumber | --first N]".
 struct ChannelsArgs {
     bool exporting = false;
     std::string file, plan;
-    bool yes = false;
+    bool yes = false, chirp = false;
+    PlanOptions options;
 };
 
 std::optional<ChannelsArgs> parse(const std::vector<std::string>& args) {
@@ -82,16 +108,31 @@ std::optional<ChannelsArgs> parse(const std::vector<std::string>& args) {
         for (std::size_t i = 1; i < args.size(); ++i) {
             if (args[i] == "-o" && i + 1 < args.size() && c.plan.empty()) c.plan = args[++i];
             else if (args[i] == "--yes" || args[i] == "-y") c.yes = true;
+            else if (args[i] == "--layout" && i + 1 < args.size() && (args[i + 1] == "chirp" || args[i + 1] == "tq350"))
+                c.chirp = args[++i] == "chirp";
             else if (!args[i].empty() && args[i][0] != '-' && c.file.empty()) c.file = args[i];
             else return std::nullopt;
         }
         if (c.file.empty() || c.plan.empty()) return std::nullopt;
         return c;
     }
-    if (args.size() == 3 && args[0] == "import" && !args[1].empty() && args[1][0] != '-' && !args[2].empty() &&
-        args[2][0] != '-') {
-        c.plan = args[1];
-        c.file = args[2];
+    if (args.size() >= 3 && args[0] == "import") {
+        bool renumber = false;
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            const std::string& a = args[i];
+            if (a == "--skip-invalid") c.options.skipInvalid = true;
+            else if (a == "--renumber") renumber = true;
+            else if (a == "--first" && i + 1 < args.size() && c.options.first == 0) {
+                const std::string& n = args[++i];
+                if (n.empty() || n.size() > 2 || n.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+                c.options.first = std::stoi(n);
+                if (c.options.first < 1 || c.options.first > 32) return std::nullopt;
+            } else if (!a.empty() && a[0] != '-' && c.plan.empty()) c.plan = a;
+            else if (!a.empty() && a[0] != '-' && c.file.empty()) c.file = a;
+            else return std::nullopt;
+        }
+        if (renumber && c.options.first == 0) c.options.first = 1;
+        if (c.plan.empty() || c.file.empty()) return std::nullopt;
         return c;
     }
     return std::nullopt;
@@ -104,7 +145,7 @@ bool channelsArguments(const std::vector<std::string>& args) { return parse(args
 int channelsCommand(const std::vector<std::string>& args) {
     const auto c = parse(args);
     if (!c) return usage(kUsage);
-    return c->exporting ? exportPlan(c->file, c->plan, c->yes) : importPlan(c->plan, c->file);
+    return c->exporting ? exportPlan(c->file, c->plan, c->yes, c->chirp) : importPlan(c->plan, c->file, c->options);
 }
 
 }  // namespace tq::cli

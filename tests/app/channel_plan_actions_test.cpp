@@ -24,9 +24,10 @@ TEST_F(ChannelPlanMenu, BothChannelPagesOfferExportAndImport) {
         EXPECT_EQ(widget->contextMenuPolicy(), Qt::CustomContextMenu) << page;
     }
     QMenu* menu = channelPlanMenu(session, &session.window());
-    ASSERT_EQ(menu->actions().size(), 2);
+    ASSERT_EQ(menu->actions().size(), 3);
     EXPECT_EQ(menu->actions()[0]->objectName(), "ChannelPlanExport");
-    EXPECT_EQ(menu->actions()[1]->objectName(), "ChannelPlanImport");
+    EXPECT_EQ(menu->actions()[1]->objectName(), "ChannelPlanExportChirp");
+    EXPECT_EQ(menu->actions()[2]->objectName(), "ChannelPlanImport");
     delete menu;
 }
 
