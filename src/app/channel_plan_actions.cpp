@@ -21,6 +21,10 @@ QMenu* channelPlanMenu(AppSession& s, QWidget* parent) {
     QAction* out = menu->addAction(ui("导出信道表(CSV)..."));
     out->setObjectName("ChannelPlanExport");
     QObject::connect(out, &QAction::triggered, menu, [&s] { (void)exportChannelPlanFile(s.model(), s.shell()); });
+    QAction* chirp = menu->addAction(ui("导出为CHIRP信道表(CSV)..."));
+    chirp->setObjectName("ChannelPlanExportChirp");
+    QObject::connect(chirp, &QAction::triggered, menu,
+                     [&s] { (void)exportChannelPlanFile(s.model(), s.shell(), PlanLayout::Chirp); });
     QAction* in = menu->addAction(ui("导入信道表(CSV)..."));
     in->setObjectName("ChannelPlanImport");
     // The outcome has been shown by the job itself.

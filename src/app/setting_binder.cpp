@@ -23,6 +23,7 @@
 #include "app/gbk_validator.h"
 #include "app/qt_text.h"
 #include "lang/language.h"
+#include "text/control_chars.h"
 
 namespace tq::app {
 namespace {
@@ -222,7 +223,14 @@ void SettingBinder::connectEdits(const Bound& b) {
         case Kind::Grid:
             connect(static_cast<QTableWidget*>(b.widget), &QTableWidget::itemChanged, this,
                     [m, name](QTableWidgetItem* item) {
-                        m->setCell(name, item->column() + 1, item->row() + 1, toGbkText(item->text()));
+                        GbkText text = toGbkText(item->text());
+                        // A cell is one value: a pasted line break or tab is refused, as typing is.
+                        if (findControl(text.bytes()) != std::string::npos) {
+                            QSignalBlocker quiet(item->tableWidget());
+                            item->setText(fromGbk(m->cell(name, item->column() + 1, item->row() + 1)));
+                            return;
+                        }
+                        m->setCell(name, item->column() + 1, item->row() + 1, std::move(text));
                     });
             break;
     }

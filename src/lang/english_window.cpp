@@ -351,6 +351,7 @@ constexpr Gloss kWindow[] = {
     {"否 (%s 组)", "no (%s group)"},
     {"记住", "Remember"},
     {"导出信道表(CSV)...", "Export channel plan (CSV)..."},
+    {"导出为CHIRP信道表(CSV)...", "Export the channels for CHIRP (CSV)..."},
     {"导入信道表(CSV)...", "Import channel plan (CSV)..."},
     {" - 演示: COM3 为模拟终端", " - demo: COM3 is a simulated terminal"},
     {"COM3: 模拟终端 (演示)", "COM3: simulated terminal (demo)"},

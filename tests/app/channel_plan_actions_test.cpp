@@ -24,11 +24,12 @@ TEST_F(ChannelPlanMenu, BothChannelPagesOfferExportAndImport) {
         EXPECT_EQ(widget->contextMenuPolicy(), Qt::CustomContextMenu) << page;
     }
     QMenu* menu = channelPlanMenu(session, &session.window());
-    ASSERT_EQ(menu->actions().size(), 5);
+    ASSERT_EQ(menu->actions().size(), 6);
     EXPECT_EQ(menu->actions()[0]->objectName(), "ChannelPlanExport");
-    EXPECT_EQ(menu->actions()[1]->objectName(), "ChannelPlanImport");
-    EXPECT_EQ(menu->actions()[3]->objectName(), "ActionUndo");
-    EXPECT_EQ(menu->actions()[4]->objectName(), "ActionRedo");
+    EXPECT_EQ(menu->actions()[1]->objectName(), "ChannelPlanExportChirp");
+    EXPECT_EQ(menu->actions()[2]->objectName(), "ChannelPlanImport");
+    EXPECT_EQ(menu->actions()[4]->objectName(), "ActionUndo");
+    EXPECT_EQ(menu->actions()[5]->objectName(), "ActionRedo");
     delete menu;
 }
 
