@@ -11,15 +11,8 @@ namespace {
 // A refused cell, named as a plan's cells are (rows as a spreadsheet numbers them).
 std::string refusal(std::size_t record, std::size_t column, std::string_view header, std::string_view value,
                     std::string rule) {
-    RefusedCell cell;
-    cell.row = static_cast<int>(record + 1);
-    cell.column = column == static_cast<std::size_t>(-1) ? 0 : static_cast<int>(column + 1);
-    cell.header = header;
-    cell.value = value;
-    cell.rule = std::move(rule);
-    return describe(cell);
+    return describe(refusedCell(record, column, header, value, std::move(rule)));
 }
-constexpr std::size_t kWholeRow = static_cast<std::size_t>(-1);
 
 bool blank(const CsvRecord& r) {
     return std::all_of(r.begin(), r.end(), [](const std::string& cell) { return cell.empty(); });

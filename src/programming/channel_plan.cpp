@@ -90,7 +90,7 @@ ChannelPlan readOurLayout(const CsvTable& table, std::size_t headerRecord, const
         else columns[c] = &*it;
         if (it != kColumns.end() && it->format == Format::Number) channelColumn = c;
     }
-    if (!channelColumn && options.first == 0) rows.refuseFile(headerRecord, Rows::kWholeRow, "", "没有Channel列");
+    if (!channelColumn && options.first == 0) rows.refuseFile(headerRecord, kWholeRow, "", "没有Channel列");
     if (rows.fileRefused()) return rows.done();
 
     for (std::size_t r = headerRecord + 1; r < table.records.size(); ++r) {
@@ -98,9 +98,9 @@ ChannelPlan readOurLayout(const CsvTable& table, std::size_t headerRecord, const
         if (plan::blank(record) || plan::comment(record)) continue;
         rows.begin(r);
         auto cell = [&](std::size_t c) { return c < record.size() ? std::string_view(record[c]) : std::string_view(); };
-        if (record.size() > header.size()) rows.refuse(Rows::kWholeRow, {}, "值比第一行的列名多");
+        if (record.size() > header.size()) rows.refuse(kWholeRow, {}, "值比第一行的列名多");
         const auto n = rows.channel(channelColumn ? cell(*channelColumn) : std::string_view(),
-                                    channelColumn.value_or(Rows::kWholeRow));
+                                    channelColumn.value_or(kWholeRow));
         if (!n || rows.refused()) {
             rows.end();
             continue;
@@ -152,6 +152,17 @@ std::string exportChannelPlan(const SettingsModel& model) {
     return csv;
 }
 
+RefusedCell refusedCell(std::size_t record, std::size_t column, std::string_view header, std::string_view value,
+                        std::string rule) {
+    RefusedCell c;
+    c.row = record == kNoRecord ? 0 : static_cast<int>(record + 1);
+    c.column = column == kWholeRow ? 0 : static_cast<int>(column + 1);
+    c.header = header;
+    c.value = value;
+    c.rule = std::move(rule);
+    return c;
+}
+
 std::string describe(const RefusedCell& cell) {
     if (cell.row == 0) return cell.rule;
     const std::string row = "第" + std::to_string(cell.row) + "行";
@@ -182,12 +193,12 @@ ChannelPlan readChannelPlan(std::string_view csv, const PlanOptions& options) {
     const CsvRecord none;
     Rows file(none, options);
     if (auto encoding = plan::foreignEncoding(csv)) {
-        file.refuseFile(Rows::kNoRecord, Rows::kWholeRow, "", std::move(*encoding));
+        file.refuseFile(kNoRecord, kWholeRow, "", std::move(*encoding));
         return file.done();
     }
     const CsvTable table = parseCsv(csv);
     if (table.badLine != 0) {
-        file.refuseFile(table.badLine - 1, Rows::kWholeRow, "", "引号中的值没有结束");
+        file.refuseFile(table.badLine - 1, kWholeRow, "", "引号中的值没有结束");
         return file.done();
     }
     std::size_t headerRecord = 0;
@@ -195,12 +206,12 @@ ChannelPlan readChannelPlan(std::string_view csv, const PlanOptions& options) {
            (plan::blank(table.records[headerRecord]) || plan::comment(table.records[headerRecord])))
         ++headerRecord;
     if (headerRecord == table.records.size()) {
-        file.refuseFile(Rows::kNoRecord, Rows::kWholeRow, "", "没有标题行");
+        file.refuseFile(kNoRecord, kWholeRow, "", "没有标题行");
         return file.done();
     }
     const CsvRecord& header = table.records[headerRecord];
     if (auto other = plan::foreignHeader(header)) {
-        file.refuseFile(Rows::kNoRecord, Rows::kWholeRow, "", std::move(*other));
+        file.refuseFile(kNoRecord, kWholeRow, "", std::move(*other));
         return file.done();
     }
     if (std::find(header.begin(), header.end(), "Location") != header.end())

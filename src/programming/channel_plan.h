@@ -31,6 +31,12 @@ struct RefusedCell {
     std::string header, value, rule;
 };
 
+// The cell of a record (0-based: the header is record 0; kNoRecord for the file itself) and a
+// column (0-based; kWholeRow for the whole row), as a spreadsheet numbers them.
+inline constexpr std::size_t kNoRecord = static_cast<std::size_t>(-1), kWholeRow = static_cast<std::size_t>(-1);
+RefusedCell refusedCell(std::size_t record, std::size_t column, std::string_view header, std::string_view value,
+                        std::string rule);
+
 // "第3行第4列(RxMHz) "400.0120": <rule>", "第3行: <rule>", or the rule alone for the file.
 // Control characters in the value are written out, so the text stays one line.
 std::string describe(const RefusedCell& cell);

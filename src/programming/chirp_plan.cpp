@@ -181,7 +181,7 @@ ChannelPlan readChirpPlan(const CsvTable& table, std::size_t headerRecord, const
         auto it = std::find(header.begin(), header.end(), kHeaders[c]);
         at[c] = it == header.end() ? kAbsent : static_cast<std::size_t>(it - header.begin());
     }
-    if (at[Frequency] == kAbsent) rows.refuseFile(headerRecord, Rows::kWholeRow, "", "没有Frequency列");
+    if (at[Frequency] == kAbsent) rows.refuseFile(headerRecord, kWholeRow, "", "没有Frequency列");
     if (rows.fileRefused()) return rows.done();
 
     for (std::size_t r = headerRecord + 1; r < table.records.size(); ++r) {
@@ -190,7 +190,7 @@ ChannelPlan readChirpPlan(const CsvTable& table, std::size_t headerRecord, const
         const ChirpRow row(rows, record, at);
         rows.begin(r);
         if (record.size() < header.size()) {
-            rows.refuse(Rows::kWholeRow, {}, "值比第一行的列名少");
+            rows.refuse(kWholeRow, {}, "值比第一行的列名少");
             rows.end();
             continue;
         }

@@ -24,13 +24,8 @@ bool blank(const CsvRecord& record) {
 bool comment(const CsvRecord& record) { return !record.empty() && record[0].starts_with('#'); }
 
 RefusedCell Rows::cell(std::size_t record, std::size_t column, std::string_view value, std::string rule) const {
-    RefusedCell c;
-    c.row = record == kNoRecord ? 0 : static_cast<int>(record + 1);
-    c.column = column == kWholeRow ? 0 : static_cast<int>(column + 1);
-    if (column < header_.size()) c.header = header_[column];
-    c.value = value;
-    c.rule = std::move(rule);
-    return c;
+    return refusedCell(record, column, column < header_.size() ? std::string_view(header_[column]) : std::string_view(),
+                       value, std::move(rule));
 }
 
 void Rows::refuseFile(std::size_t record, std::size_t column, std::string_view value, std::string rule) {

@@ -23,12 +23,9 @@ bool comment(const CsvRecord& record);
 
 class Rows {
 public:
-    static constexpr std::size_t kWholeRow = static_cast<std::size_t>(-1);
-
     Rows(const CsvRecord& header, const PlanOptions& options) : header_(header), options_(options) {}
 
     // The file as a whole is refused (at a record, or kNoRecord): nothing is taken from it.
-    static constexpr std::size_t kNoRecord = static_cast<std::size_t>(-1);
     void refuseFile(std::size_t record, std::size_t column, std::string_view value, std::string rule);
     bool fileRefused() const { return plan_.fileRefused; }
 
