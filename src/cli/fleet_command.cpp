@@ -2,6 +2,7 @@
 // terminal after terminal, each with its own row of LIST, connected one after another on one
 // port; --verify reads each write back.
 // Each result goes to stdout and to a log beside LIST; Ctrl-C stops between terminals.
+#include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -37,8 +38,10 @@ std::optional<FleetArgs> parse(std::vector<std::string> args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--poll" && i + 1 < args.size()) {
             const std::string& v = args[++i];
+            long ms = 0;
             if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos || v.size() > 6) return std::nullopt;
-            f.poll = std::chrono::milliseconds(std::stol(v));
+            std::from_chars(v.data(), v.data() + v.size(), ms);
+            f.poll = std::chrono::milliseconds(ms);
         } else if (args[i] == "--verify") {
             f.verify = true;
         } else if (args[i].empty() || args[i][0] == '-') {

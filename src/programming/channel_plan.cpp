@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <map>
 
 #include "programming/plan_cells.h"
@@ -123,7 +124,11 @@ ChannelPlan readOurLayout(const CsvTable& table) {
                 case Format::Item:
                 case Format::Flag: {
                     const auto stands = cells.set(*n, column.prefix, value.empty() ? "0" : value, r, c);
-                    if (stands && column.prefix == "CB_CH") item = std::stoi(*stands);
+                    if (stands && column.prefix == "CB_CH") {
+                        int index = 0;
+                        std::from_chars(stands->data(), stands->data() + stands->size(), index);
+                        item = index;
+                    }
                     break;
                 }
             }
