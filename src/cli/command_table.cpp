@@ -54,6 +54,11 @@ constexpr OptionDef kFleetOptions[] = {
 constexpr OptionDef kChannelsOptions[] = {
     {"-o,--output", "PLAN.csv", "the plan to write (export)", false, Values::File},
     {"-y,--yes", nullptr, "replace PLAN.csv when it exists (export)"},
+    {"--layout", "LAYOUT", "the plan's columns: tq350 (default) or chirp, CHIRP's own (export)", false, Values::Words,
+     "tq350 chirp"},
+    {"--skip-invalid", nullptr, "import the rows that fit and report each skipped one (import)"},
+    {"--renumber", nullptr, "place the rows in file order from channel 1 (import)"},
+    {"--first", "N", "place the rows in file order from channel N, 1 to 32 (import)"},
 };
 
 constexpr OptionDef kSmsOptions[] = {{"--to", "NUMBER", "the number to send to (at most 20 of 0-9 * #)"}, kCom};
@@ -143,7 +148,9 @@ std::span<const Command> commands() {
         {"fleet", "FILE.ini LIST.csv [--poll MS] [--verify] [--com NAME]...",
          "write one file into terminal after terminal, each with its row of LIST, on one port or several at once",
          kFleetOptions, {Values::File}, &fleetCommand, &fleetArguments},
-        {"channels", "export FILE.ini -o PLAN.csv [--yes] | channels import PLAN.csv FILE.ini",
+        {"channels",
+         "export FILE.ini -o PLAN.csv [--layout chirp] [--yes] | "
+         "channels import PLAN.csv FILE.ini [--skip-invalid] [--renumber | --first N]",
          "the 32 channels of a parameter file as a CSV plan, and a plan (or CHIRP's CSV) back", kChannelsOptions,
          {Values::File, "export import"}, &channelsCommand, &channelsArguments},
         {"sms", "--to NUMBER TEXT [--com NAME]",

@@ -5,6 +5,7 @@
 #include "cli/exit_codes.h"
 #include "lang/shown_text.h"
 #include "programming/write_preview.h"
+#include "text/control_chars.h"
 
 namespace tq::cli {
 
@@ -21,7 +22,7 @@ std::optional<WriteOptions> writeOptions(const Arguments& args) {
         std::string rule;
         auto assignment = writeAssignment(given.substr(0, eq), given.substr(eq + 1), rule);
         if (!assignment) {
-            std::fprintf(stderr, "tq350: --set %s: %s\n", given.c_str(), shownText(rule).c_str());
+            std::fprintf(stderr, "tq350: --set %s: %s\n", shownValue(given, std::string::npos).c_str(), shownText(rule).c_str());
             return std::nullopt;
         }
         options.settings.push_back(std::move(*assignment));

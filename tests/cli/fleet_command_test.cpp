@@ -110,10 +110,18 @@ TEST_F(Fleet, AListTheWindowWouldRefuseSendsNothing) {
     CliOutcome r = runCli({"fleet", ini, list, "--com", std::string(kPort)});
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err,
-              "tq350: " + list + ": row 1, column 2 (Bogus): no such setting\n"
-              "tq350: " + list + ": row 1, column 3 (EUserLabel): not a setting that a write stores in the terminal\n"
-              "tq350: " + list + ": row 1, column 4 (EUSER_ID): named twice\n"
-              "tq350: " + list + ": row 2, column 1 (Euser_id) \"0\": 用户编号在1和14009999之间\n");
+              "tq350: " + list + ": 第1行第2列(Bogus) \"Bogus\": 没有这个参数\n"
+              "tq350: " + list + ": 第1行第3列(EUserLabel) \"EUserLabel\": 不是写入终端的参数\n"
+              "tq350: " + list + ": 第1行第4列(EUSER_ID) \"EUSER_ID\": 列名重复\n"
+              "tq350: " + list + ": 第2行第1列(Euser_id) \"0\": 用户编号在1和14009999之间\n");
+
+    // A value is one value: a cell with a line break or a tab is refused, shown on one line.
+    std::ofstream(list, std::ios::binary) << "E_username\r\n\"a\nEuser_id=5\"\r\n\"b\tc\"\r\n[Other]\r\n";
+    r = runCli({"fleet", ini, list, "--com", std::string(kPort)});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err,
+              "tq350: " + list + ": 第2行第1列(E_username) \"a\\nEuser_id=5\": 含有换行符\n"
+              "tq350: " + list + ": 第3行第1列(E_username) \"b\\tc\": 含有制表符\n");
     EXPECT_TRUE(line.wire().empty());
 
     // Two stations on one device would fight over its line.
