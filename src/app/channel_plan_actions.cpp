@@ -6,6 +6,7 @@
 
 #include "app/app_session.h"
 #include "app/qt_text.h"
+#include "paramfile/param_file_ops.h"
 #include "programming/channel_plan_ops.h"
 
 namespace tq::app {
@@ -27,7 +28,12 @@ QMenu* channelPlanMenu(AppSession& s, QWidget* parent) {
     QAction* in = menu->addAction(ui("导入信道表(CSV)..."));
     in->setObjectName("ChannelPlanImport");
     // The outcome has been shown by the job itself.
-    QObject::connect(in, &QAction::triggered, menu, [&s] { (void)importChannelPlanFile(s.model(), s.shell()); });
+    QObject::connect(in, &QAction::triggered, menu, [&s] {
+        if (settleUnsavedEdits(s.model(), s.shell())) (void)importChannelPlanFile(s.model(), s.shell());
+    });
+    // This menu stands in for the page's own: undo and redo are here too.
+    menu->addSeparator();
+    menu->addActions({s.window().undoAction(), s.window().redoAction()});
     return menu;
 }
 

@@ -317,6 +317,7 @@ void SettingBinder::showGrid(const Bound& b) {
 }
 
 bool SettingBinder::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) model_.sealEdit();  // typing here again is a new step
     if (event->type() == QEvent::FocusOut && fieldExit_ && !refocusing_) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Only a move to another control of the window counts as leaving the field.

@@ -20,10 +20,6 @@
 namespace tq::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "channels export FILE.ini -o PLAN.csv [--layout chirp] [--yes] | "
-    "channels import PLAN.csv FILE.ini [--skip-invalid] [--renumber | --first N]";
-
 void say(const std::string& plan, std::string_view text) {
     std::fprintf(stderr, "tq350: %s: %s\n", plan.c_str(), shownText(text).c_str());
 }
@@ -101,38 +97,27 @@ struct ChannelsArgs {
     PlanOptions options;
 };
 
-std::optional<ChannelsArgs> parse(const std::vector<std::string>& args) {
-    ChannelsArgs c;
-    if (args.size() >= 4 && args[0] == "export") {
-        c.exporting = true;
-        for (std::size_t i = 1; i < args.size(); ++i) {
-            if (args[i] == "-o" && i + 1 < args.size() && c.plan.empty()) c.plan = args[++i];
-            else if (args[i] == "--yes" || args[i] == "-y") c.yes = true;
-            else if (args[i] == "--layout" && i + 1 < args.size() && (args[i + 1] == "chirp" || args[i + 1] == "tq350"))
-                c.chirp = args[++i] == "chirp";
-            else if (!args[i].empty() && args[i][0] != '-' && c.file.empty()) c.file = args[i];
-            else return std::nullopt;
-        }
-        if (c.file.empty() || c.plan.empty()) return std::nullopt;
-        return c;
+std::optional<ChannelsArgs> parse(const Arguments& args) {
+    const std::vector<std::string>& words = args.operands;
+    const bool exporting = !words.empty() && words[0] == "export";
+    const bool importing = !words.empty() && words[0] == "import";
+    const bool importOptions = args.given("--skip-invalid") || args.given("--renumber") || args.given("--first");
+    if (exporting && hasOperands(args, 2) && args.given("--output") && !importOptions) {
+        const std::string layout = args.value("--layout").value_or("tq350");
+        if (layout != "tq350" && layout != "chirp") return std::nullopt;
+        return ChannelsArgs{true, words[1], *args.value("--output"), args.given("--yes"), layout == "chirp", {}};
     }
-    if (args.size() >= 3 && args[0] == "import") {
-        bool renumber = false;
-        for (std::size_t i = 1; i < args.size(); ++i) {
-            const std::string& a = args[i];
-            if (a == "--skip-invalid") c.options.skipInvalid = true;
-            else if (a == "--renumber") renumber = true;
-            else if (a == "--first" && i + 1 < args.size() && c.options.first == 0) {
-                const std::string& n = args[++i];
-                if (n.empty() || n.size() > 2 || n.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-                c.options.first = std::stoi(n);
-                if (c.options.first < 1 || c.options.first > 32) return std::nullopt;
-            } else if (!a.empty() && a[0] != '-' && c.plan.empty()) c.plan = a;
-            else if (!a.empty() && a[0] != '-' && c.file.empty()) c.file = a;
-            else return std::nullopt;
+    if (importing && hasOperands(args, 3) && !args.given("--output") && !args.given("--yes") && !args.given("--layout")) {
+        ChannelsArgs c{false, words[2], words[1], false, false, {}};
+        c.options.skipInvalid = args.given("--skip-invalid");
+        if (const auto first = args.value("--first")) {
+            if (first->empty() || first->size() > 2 || first->find_first_not_of("0123456789") != std::string::npos)
+                return std::nullopt;
+            c.options.first = std::stoi(*first);
+            if (c.options.first < 1 || c.options.first > 32) return std::nullopt;
+        } else if (args.given("--renumber")) {
+            c.options.first = 1;
         }
-        if (renumber && c.options.first == 0) c.options.first = 1;
-        if (c.plan.empty() || c.file.empty()) return std::nullopt;
         return c;
     }
     return std::nullopt;
@@ -140,11 +125,11 @@ std::optional<ChannelsArgs> parse(const std::vector<std::string>& args) {
 
 }  // namespace
 
-bool channelsArguments(const std::vector<std::string>& args) { return parse(args).has_value(); }
+bool channelsArguments(const Arguments& args) { return parse(args).has_value(); }
 
-int channelsCommand(const std::vector<std::string>& args) {
+int channelsCommand(const Arguments& args) {
     const auto c = parse(args);
-    if (!c) return usage(kUsage);
+    if (!c) return args.usage();
     return c->exporting ? exportPlan(c->file, c->plan, c->yes, c->chirp) : importPlan(c->plan, c->file, c->options);
 }
 

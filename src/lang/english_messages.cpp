@@ -138,6 +138,8 @@ constexpr Gloss kMessages[] = {
     // Parameter files.
     {"文件[%s]已存在,是否覆盖?", "File [%s] exists. Replace it?"},
     {"数据已存盘", "Data saved"},
+    {"参数已修改,尚未存盘。是否存盘?", "The parameters have changed and are not saved. Save them?"},
+    {"参数已修改,尚未存入文件[%s]。是否存盘?", "The parameters have changed and are not saved in the file [%s]. Save them?"},
     {"文件%s不存在!", "File %s does not exist!"},
     {"文件%s无法读取!", "File %s cannot be read!"},
     {"文件%s过大: %d 字节, 参数文件不能超过 %d 字节", "File %s is too large: %d bytes, a parameter file holds at most %d bytes"},

@@ -54,6 +54,7 @@ FileOutcome importChannelPlanFile(SettingsModel& model, Shell& shell) {
         if (shell.message(Icon::Question, kInfoCaption, question, Buttons::OkCancel) != Answer::Ok)
             return FileOutcome::Cancelled;
     }
+    EditStep step(model);  // the whole plan is one undo step
     for (const Assignment& a : plan.settings) assign(model, a);
     if (!plan.warnings.empty()) shell.message(Icon::Information, kInfoCaption, *path + ":" + listed(plan.warnings));
     return FileOutcome::Done;

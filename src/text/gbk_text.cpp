@@ -9,7 +9,8 @@
 namespace tq {
 namespace {
 
-// One iconv descriptor per direction, opened on first use and kept for the run.
+// One iconv descriptor per direction and thread (a descriptor keeps state while it converts),
+// opened on first use and kept for the thread's life.
 class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
@@ -58,11 +59,11 @@ std::size_t utf8Length(unsigned char lead) {
 }
 
 Converter& toGbkConverter() {
-    static Converter c("CP936", "UTF-8");
+    thread_local Converter c("CP936", "UTF-8");
     return c;
 }
 Converter& toUtf8Converter() {
-    static Converter c("UTF-8", "CP936");
+    thread_local Converter c("UTF-8", "CP936");
     return c;
 }
 

@@ -30,10 +30,12 @@ TEST_F(ChannelPlanMenu, BothChannelPagesOfferExportAndImport) {
         EXPECT_EQ(widget->contextMenuPolicy(), Qt::CustomContextMenu) << page;
     }
     QMenu* menu = channelPlanMenu(session, &session.window());
-    ASSERT_EQ(menu->actions().size(), 3);
+    ASSERT_EQ(menu->actions().size(), 6);
     EXPECT_EQ(menu->actions()[0]->objectName(), "ChannelPlanExport");
     EXPECT_EQ(menu->actions()[1]->objectName(), "ChannelPlanExportChirp");
     EXPECT_EQ(menu->actions()[2]->objectName(), "ChannelPlanImport");
+    EXPECT_EQ(menu->actions()[4]->objectName(), "ActionUndo");
+    EXPECT_EQ(menu->actions()[5]->objectName(), "ActionRedo");
     delete menu;
 }
 
@@ -44,7 +46,7 @@ TEST_F(ChannelPlanMenu, ARefusedPlanOffersTheRowsThatFit) {
     testing::DialogAnswerer answers;
     answers.file = plan;
     QMenu* menu = channelPlanMenu(session, &session.window());
-    menu->actions()[2]->trigger();  // OK: the row that fits
+    menu->findChild<QAction*>("ChannelPlanImport")->trigger();  // OK: the row that fits
     delete menu;
     ASSERT_EQ(answers.boxes.size(), 1u);
     EXPECT_EQ(answers.boxes[0], "提示信息: " + plan +

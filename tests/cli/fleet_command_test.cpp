@@ -48,10 +48,10 @@ TEST_F(Fleet, WritesEachTerminalWithItsRowAndGoesOnPastAFailure) {
 
     const std::string log = readAll(dir + "/list.log.csv");
     const std::regex expected(
-        "row,time,result,version\r\n"
-        "2,[-0-9]{10} [:0-9]{8},written,TQ350 SIM #1\r\n"
-        "3,[-0-9]{10} [:0-9]{8},failed: 写入数据失败,TQ350 SIM #2\r\n"
-        "5,[-0-9]{10} [:0-9]{8},written,TQ350 SIM #3\r\n");
+        "row,time,result,version,port\r\n"
+        "2,[-0-9]{10} [:0-9]{8},written,TQ350 SIM #1,COM5\r\n"
+        "3,[-0-9]{10} [:0-9]{8},failed: 写入数据失败,TQ350 SIM #2,COM5\r\n"
+        "5,[-0-9]{10} [:0-9]{8},written,TQ350 SIM #3,COM5\r\n");
     EXPECT_TRUE(std::regex_match(log, expected)) << log;
 
     line.host.withTerminals([](std::vector<sim::Terminal>& t) {
@@ -83,7 +83,7 @@ TEST_F(Fleet, VerifyLogsATerminalThatStoresAChangedByteAsFailedAndGoesOn) {
               "row 4: verified (TQ350 SIM #3)\n"
               "2 written, 1 failed\n");
     const std::string log = readAll(dir + "/list.log.csv");
-    EXPECT_NE(log.find(",\"" + failure + "\",TQ350 SIM #2\r\n"), std::string::npos) << log;  // quoted: it holds a comma
+    EXPECT_NE(log.find(",\"" + failure + "\",TQ350 SIM #2,COM5\r\n"), std::string::npos) << log;  // quoted: it holds a comma
     // Each terminal was read back after its write.
     line.host.withTerminals([](std::vector<sim::Terminal>& t) {
         for (const sim::Terminal& one : t) {

@@ -85,7 +85,7 @@ protected:
 
     std::string at(const std::string& name) const { return dir + "/" + name; }
 
-    FileOutcome save(const SettingsModel& m, const std::string& chosen) {
+    FileOutcome save(SettingsModel& m, const std::string& chosen) {
         shell.files.push_back(chosen);
         return saveParamFile(m, shell);
     }
