@@ -3,6 +3,7 @@
 // spreadsheet plan (ours or CHIRP's), and a plan (ours or CHIRP's) back into the file. Without
 // --skip-invalid an import changes nothing unless every cell stands.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <optional>
 
@@ -103,18 +104,19 @@ std::optional<ChannelsArgs> parse(const Arguments& args) {
     const bool importing = !words.empty() && words[0] == "import";
     const bool importOptions = args.given("--skip-invalid") || args.given("--renumber") || args.given("--first");
     if (exporting && hasOperands(args, 2) && args.given("--output") && !importOptions) {
-        const std::string layout = args.value("--layout").value_or("tq350");
-        if (layout != "tq350" && layout != "chirp") return std::nullopt;
-        return ChannelsArgs{true, words[1], *args.value("--output"), args.given("--yes"), layout == "chirp", {}};
+        const auto layout = args.value("--layout");
+        if (layout && *layout != "chirp" && *layout != "tq350") return std::nullopt;
+        ChannelsArgs c{true, words[1], *args.value("--output"), args.given("--yes"), layout == "chirp", {}};
+        return c;
     }
     if (importing && hasOperands(args, 3) && !args.given("--output") && !args.given("--yes") && !args.given("--layout")) {
         ChannelsArgs c{false, words[2], words[1], false, false, {}};
         c.options.skipInvalid = args.given("--skip-invalid");
         if (const auto first = args.value("--first")) {
-            if (first->empty() || first->size() > 2 || first->find_first_not_of("0123456789") != std::string::npos)
-                return std::nullopt;
-            c.options.first = std::stoi(*first);
-            if (c.options.first < 1 || c.options.first > 32) return std::nullopt;
+            int n = 0;
+            const auto [end, error] = std::from_chars(first->data(), first->data() + first->size(), n);
+            if (error != std::errc() || end != first->data() + first->size() || n < 1 || n > 32) return std::nullopt;
+            c.options.first = n;
         } else if (args.given("--renumber")) {
             c.options.first = 1;
         }

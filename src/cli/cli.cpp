@@ -18,7 +18,7 @@
 namespace tq::cli {
 
 int helpCommand(const Arguments& args) {
-    if (!helpArguments(args)) return args.usage();
+    if (args.operands.size() > 1) return args.usage();
     if (args.operands.empty()) {
         std::fputs(commandList().c_str(), stdout);
         return kExitOk;

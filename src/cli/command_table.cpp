@@ -54,10 +54,10 @@ constexpr OptionDef kFleetOptions[] = {
 constexpr OptionDef kChannelsOptions[] = {
     {"-o,--output", "PLAN.csv", "the plan to write (export)", false, Values::File},
     {"-y,--yes", nullptr, "replace PLAN.csv when it exists (export)"},
-    {"--layout", "LAYOUT", "tq350 (this program's columns, the default) or chirp (CHIRP's CSV) (export)", false,
-     Values::Words, "tq350 chirp"},
-    {"--skip-invalid", nullptr, "import the rows that stand and name each row left out (import)"},
-    {"--renumber", nullptr, "place the rows in file order from channel 1, whatever numbers they carry (import)"},
+    {"--layout", "LAYOUT", "the plan's columns: tq350 (default) or chirp, CHIRP's own (export)", false, Values::Words,
+     "tq350 chirp"},
+    {"--skip-invalid", nullptr, "import the rows that fit and report each skipped one (import)"},
+    {"--renumber", nullptr, "place the rows in file order from channel 1 (import)"},
     {"--first", "N", "place the rows in file order from channel N, 1 to 32 (import)"},
 };
 
@@ -151,8 +151,7 @@ std::span<const Command> commands() {
         {"channels",
          "export FILE.ini -o PLAN.csv [--layout chirp] [--yes] | "
          "channels import PLAN.csv FILE.ini [--skip-invalid] [--renumber | --first N]",
-         "the 32 channels of a parameter file as a CSV plan (ours or CHIRP's), and a plan (ours or CHIRP's) back",
-         kChannelsOptions,
+         "the 32 channels of a parameter file as a CSV plan, and a plan (or CHIRP's CSV) back", kChannelsOptions,
          {Values::File, "export import"}, &channelsCommand, &channelsArguments},
         {"sms", "--to NUMBER TEXT [--com NAME]",
          "the terminal sends TEXT (UTF-8, at most 80 bytes in GBK) as a short message to NUMBER", kSmsOptions, {},

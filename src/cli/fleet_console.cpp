@@ -41,7 +41,7 @@ std::string fleetLogLine(const std::string& port, const FleetResult& r) {
 
 FleetConsole::FleetConsole(std::vector<std::string> ports, std::ostream& log)
     : ports_(std::move(ports)),
-      status_(ports_.size()),
+      status_(ports_.size(), stateText(StationState::Waiting, 0)),
       rows_(ports_.size()),
       log_(log),
       statusShown_(::isatty(STDERR_FILENO) != 0) {}

@@ -27,8 +27,8 @@ std::string replaceQuestion(const std::string& path);
 
 // Asks for the path, asks before replacing a file, writes every key and says "数据已存盘".
 // The file is replaced as a whole or not at all: a value the file cannot hold (a line break in
-// a name) is named in an error and nothing is written. Touches no setting; the settings are then
-// that file's (SettingsModel::markSaved).
+// a name) is named in an error and nothing is written. Touches no setting; the settings are
+// then that file's (SettingsModel::markSaved).
 FileOutcome saveParamFile(SettingsModel& model, Shell& shell);
 // The same to a path already chosen, without the question.
 FileOutcome saveParamFileTo(SettingsModel& model, Shell& shell, const std::string& path);

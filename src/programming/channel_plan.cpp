@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <map>
 
 #include "programming/plan_cells.h"
 #include "programming/plan_file_kind.h"
@@ -123,7 +125,11 @@ ChannelPlan readOurLayout(const CsvTable& table, std::size_t headerRecord, const
                 case Format::Item:
                 case Format::Flag: {
                     const auto stands = rows.set(*n, column.prefix, value.empty() ? "0" : value, c);
-                    if (stands && column.prefix == "CB_CH") item = std::stoi(*stands);
+                    if (stands && column.prefix == "CB_CH") {
+                        int index = 0;
+                        std::from_chars(stands->data(), stands->data() + stands->size(), index);
+                        item = index;
+                    }
                     break;
                 }
             }

@@ -32,8 +32,12 @@ namespace {
 using std::chrono::milliseconds;
 
 // The version line of a terminal that answers the handshake now, asked without a word to the
-// person; the port is closed again.
+// person; the port is closed again. A port that does not open now (an adapter unplugged) is
+// passed over before the handshake would work out why, every poll.
 std::optional<std::string> probe(SerialLink& link, const std::string& port) {
+    const OpenError opened = link.openQuietly(port);
+    link.CloseCommPort();
+    if (opened != OpenError::None) return std::nullopt;
     QuietShell quiet;
     const bool answered = Handshake(quiet, link, port, Transfer::Read);
     link.CloseCommPort();

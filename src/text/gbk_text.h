@@ -26,7 +26,8 @@ public:
     GbkText cutWhole(std::size_t n) const;
 
     friend bool operator==(const GbkText&, const GbkText&) = default;
-    friend auto operator<=>(const GbkText&, const GbkText&) = default;
+    // By bytes; spelled out, as not every standard library has <=> for strings yet.
+    friend std::strong_ordering operator<=>(const GbkText& a, const GbkText& b) { return a.bytes_.compare(b.bytes_) <=> 0; }
 
 private:
     std::string bytes_;
