@@ -46,7 +46,7 @@ TEST_F(ChannelPlanMenu, ARefusedPlanOffersTheRowsThatFit) {
     testing::DialogAnswerer answers;
     answers.file = plan;
     QMenu* menu = channelPlanMenu(session, &session.window());
-    menu->actions()[2]->trigger();  // OK: the row that fits
+    menu->findChild<QAction*>("ChannelPlanImport")->trigger();  // OK: the row that fits
     delete menu;
     ASSERT_EQ(answers.boxes.size(), 1u);
     EXPECT_EQ(answers.boxes[0], "提示信息: " + plan +

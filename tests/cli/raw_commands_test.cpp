@@ -67,6 +67,18 @@ TEST_F(RawCommands, EveryReadKeepsItsEightSectorsAndEveryWriteTheSectorZeroItCha
     EXPECT_EQ(backups().size(), 3u);
 }
 
+// A name with a line break in the terminal's memory is read as it stands, but no parameter file
+// may hold it: the save after the read names it and writes nothing; the raw backup keeps it.
+TEST_F(RawCommands, AReadWhoseNameNoFileCanHoldSavesNothing) {
+    put(memory[0], 76 + 2 * 26 + 6, std::string("a\nEfreq9=1\0", 12));  // channel 3's name
+    terminal.setMemory(memory);
+    CliOutcome r = run({"read", "-o", dir + "/t.ini"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("数据未存盘, 以下参数的值不能写入参数文件:\n参数EChName3: 含有换行符"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir + "/t.ini"));
+    EXPECT_EQ(backups().size(), 1u);
+}
+
 TEST_F(RawCommands, ABackupThatCannotBeKeptLeavesTheJobAsItWas) {
     const std::string data = ::getenv("XDG_DATA_HOME");
     const std::string blocked = dir + "/not-a-folder";
