@@ -6,6 +6,7 @@
 
 #include "app/app_session.h"
 #include "app/qt_text.h"
+#include "paramfile/param_file_ops.h"
 #include "programming/channel_plan_ops.h"
 
 namespace tq::app {
@@ -20,10 +21,19 @@ QMenu* channelPlanMenu(AppSession& s, QWidget* parent) {
     QAction* out = menu->addAction(ui("导出信道表(CSV)..."));
     out->setObjectName("ChannelPlanExport");
     QObject::connect(out, &QAction::triggered, menu, [&s] { (void)exportChannelPlanFile(s.model(), s.shell()); });
+    QAction* chirp = menu->addAction(ui("导出为CHIRP信道表(CSV)..."));
+    chirp->setObjectName("ChannelPlanExportChirp");
+    QObject::connect(chirp, &QAction::triggered, menu,
+                     [&s] { (void)exportChannelPlanFile(s.model(), s.shell(), PlanLayout::Chirp); });
     QAction* in = menu->addAction(ui("导入信道表(CSV)..."));
     in->setObjectName("ChannelPlanImport");
     // The outcome has been shown by the job itself.
-    QObject::connect(in, &QAction::triggered, menu, [&s] { (void)importChannelPlanFile(s.model(), s.shell()); });
+    QObject::connect(in, &QAction::triggered, menu, [&s] {
+        if (settleUnsavedEdits(s.model(), s.shell())) (void)importChannelPlanFile(s.model(), s.shell());
+    });
+    // This menu stands in for the page's own: undo and redo are here too.
+    menu->addSeparator();
+    menu->addActions({s.window().undoAction(), s.window().redoAction()});
     return menu;
 }
 

@@ -1,5 +1,8 @@
 #include "app/terminal_actions.h"
 
+#include <QApplication>
+#include <QSessionManager>
+
 #include "app/app_session.h"
 #include "paramfile/param_file_ops.h"
 #include "programming/read_terminal.h"
@@ -14,6 +17,7 @@ void wireTerminalActions(AppSession& s) {
     keepBackups(s.terminalHooks());
     // The outcome has been shown to the person by the job itself.
     w.onClick("BReadv", [&s] {
+        if (!settleUnsavedEdits(s.model(), s.shell())) return;
         auto ctx = s.terminalContext();
         (void)readTerminal(ctx);
     });
@@ -22,7 +26,17 @@ void wireTerminalActions(AppSession& s) {
         (void)writeTerminal(ctx);
     });
     w.onClick("Bwritefile", [&s] { (void)saveParamFile(s.model(), s.shell()); });
-    w.onClick("Breadfile", [&s] { (void)loadParamFile(s.model(), s.state(), s.shell()); });
+    w.onClick("Breadfile", [&s] {
+        if (settleUnsavedEdits(s.model(), s.shell())) (void)loadParamFile(s.model(), s.state(), s.shell());
+    });
+    w.hooks().mayClose = [&s] { return settleUnsavedEdits(s.model(), s.shell()); };
+    // Logging out of the desktop asks too, where the session lets the program ask.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &w, [&s](QSessionManager& session) {
+        if (!s.model().modified() || !session.allowsInteraction()) return;
+        const bool settled = settleUnsavedEdits(s.model(), s.shell());
+        session.release();
+        if (!settled) session.cancel();
+    });
 }
 
 }  // namespace tq::app

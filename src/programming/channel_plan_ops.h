@@ -1,6 +1,6 @@
 #pragma once
-// The channel pages' plan actions: the 32 channels out to a CSV plan, and a plan (ours or
-// CHIRP's) into the channels, each file chosen through the shell.
+// The channel pages' plan actions: the 32 channels out to a CSV plan (ours, or CHIRP's layout),
+// and a plan (ours or CHIRP's) into the channels, each file chosen through the shell.
 #include <string_view>
 
 #include "paramfile/param_file_ops.h"
@@ -12,11 +12,15 @@ class Shell;
 
 inline constexpr std::string_view kCsvFilter = "CSV文件(*.csv)|*.csv";
 
-// Asks for the file, writes the plan, says "数据已存盘".
-FileOutcome exportChannelPlanFile(const SettingsModel& model, Shell& shell);
+enum class PlanLayout { Ours, Chirp };
 
-// Asks for the file and sets the channels it plans. When any cell is refused, one error
-// message lists them (the first twenty) and no setting changes.
+// Asks for the file, writes the plan, says "数据已存盘" (and which channels CHIRP's layout left
+// out).
+FileOutcome exportChannelPlanFile(const SettingsModel& model, Shell& shell, PlanLayout layout = PlanLayout::Ours);
+
+// Asks for the file and sets the channels it plans. When cells are refused, one message lists
+// them (the first twenty); when some rows stand, it asks whether to import those, otherwise no
+// setting changes. Names cut to fit are told afterwards.
 FileOutcome importChannelPlanFile(SettingsModel& model, Shell& shell);
 
 }  // namespace tq

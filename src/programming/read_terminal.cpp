@@ -40,7 +40,12 @@ bool readAllSectors(TerminalContext& ctx, TerminalMemory* raw) {
 bool readTerminal(TerminalContext& ctx, TerminalMemory* raw) {
     TerminalMemory kept;
     if (!raw && ctx.hooks.memoryRead) raw = &kept;
-    if (!readAllSectors(ctx, raw)) return false;
+    {
+        // One undo step, even when the read fails half-way and leaves what it had decoded.
+        EditStep step(ctx.model, EditStep::Rules::Quiet);
+        if (!readAllSectors(ctx, raw)) return false;
+    }
+    ctx.model.markSaved({});  // the settings are now the terminal's, no file's
     ctx.shell.setStatus(2, "读取数据完成");
     if (ctx.hooks.memoryRead) ctx.hooks.memoryRead(*raw);
     // With the flag down, so that the test page may talk to the terminal again.

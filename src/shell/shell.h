@@ -10,8 +10,8 @@
 namespace tq {
 
 enum class Icon { Error, Information, Question };
-enum class Buttons { Ok, OkCancel };
-enum class Answer { Ok, Cancel };
+enum class Buttons { Ok, OkCancel, SaveDiscardCancel };
+enum class Answer { Ok, Cancel, Save, Discard };
 
 // The seven pages of the main window, in tab order.
 enum class Page { Value = 0, Channels, Groups, Menu, Messages, CallRecords, Test };

@@ -93,7 +93,7 @@ TEST_F(EnglishWindow, NoWidgetDialogOrMessageShowsChinese) {
     MainWindow& w = session.window();
     session.shell().setTestTabVisible(true);
     EXPECT_EQ(chineseTexts(w), std::vector<std::string>{});
-    EXPECT_EQ(w.windowTitle(), "Terminal programming software V2.31");
+    EXPECT_EQ(w.windowTitle(), "Terminal programming software V2.31 - no file[*]");
     EXPECT_EQ(child<QAbstractButton>(w, "BReadv")->text(), "&Read data");
     EXPECT_EQ(child<QComboBox>(w, "CB_CH1")->itemText(220), "-754-DCS inv.");
     EXPECT_EQ(child<QComboBox>(w, "CB_CH1")->itemText(221), "Custom DCS inv.");

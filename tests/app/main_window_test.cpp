@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(Window, FrameHasTheCaptionSizeAndPagesInOrder) {
-    EXPECT_EQ(win().windowTitle(), qs("终端写频软件 V2.31"));
+    EXPECT_EQ(win().windowTitle(), qs("终端写频软件 V2.31 - 无文件[*]"));
     EXPECT_EQ(win().size(), QSize(867, 540));
     EXPECT_EQ(win().minimumSize(), win().maximumSize());
     EXPECT_FALSE(win().windowFlags() & Qt::WindowMaximizeButtonHint);

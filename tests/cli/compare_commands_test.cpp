@@ -5,6 +5,7 @@
 
 #include "cli_run.h"
 #include "terminal_fixture.h"
+#include "text/control_chars.h"
 #include "text/gbk_text.h"
 
 namespace tq {
@@ -110,19 +111,24 @@ TEST_F(Terminal, SetRefusesWhatTheWindowRefusesBeforeSendingAnything) {
         {"E_CC2=16", "色码取值范围：0--15"},
         {"EKeyLockTime=7", "取值范围为15到999"},
         {"E_CTCSS=255.1", "取值应小于255"},
-        {"EGroup4=12a", "digits only"},
-        {"EChName1=一二三四五六七八九", "at most 16 bytes (a Chinese character takes 2)"},
-        {"CB_CH1=222", "an item number from 0 to 221 or an item's text"},
-        {"TA=5", "a whole number from 10 to 120"},
-        {"CB_A1=yes", "0 or 1"},
-        {"EUserLabel=X", "not a setting that a write stores in the terminal"},
-        {"Nothing=1", "no such setting"},
+        {"EGroup4=12a", "只能输入数字"},
+        {"EChName1=一二三四五六七八九", "最多16字节(一个汉字占2字节)"},
+        {"CB_CH1=222", "须为0到221的序号或列表中的文字"},
+        {"TA=5", "须为10到120的整数"},
+        {"CB_A1=yes", "须为0或1"},
+        {"EUserLabel=X", "不是写入终端的参数"},
+        {"Nothing=1", "没有这个参数"},
+        // A value is one value: it can add no key and no section to the file the terminal gets.
+        {"EChName1=a\nEfreq9=4000000", "含有换行符"},
+        {"EChName1=a\r\n[Other]", "含有回车符"},
+        {"E_username=a\tb", "含有制表符"},
+        {"Name1=a\nTele1=5", "含有换行符"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.set);
         CliOutcome r = runCli({"write", ini, "--set", c.set, "--com", std::string(kPort)});
         EXPECT_EQ(r.code, 2);
-        EXPECT_EQ(r.err, "tq350: --set " + c.set + ": " + c.rule + "\n");
+        EXPECT_EQ(r.err, "tq350: --set " + shownValue(c.set, std::string::npos) + ": " + c.rule + "\n");
     }
     EXPECT_EQ(runCli({"write", ini, "--set", "=1"}).code, 2);
     EXPECT_EQ(runCli({"write", ini, "--dry-run", "--verify"}).code, 2);  // nothing written to read back
