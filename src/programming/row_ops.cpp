@@ -226,21 +226,23 @@ PasteOutcome pastePhoneBook(SettingsModel& model, int first, int selected, const
     for (const CsvRecord& r : table.records) widest = std::max(widest, r.size());
     const CsvRecord& header = hasHeader ? top : (widest > kPhoneBookColumns ? titles : names);
     const std::size_t skip = header.size() > kPhoneBookColumns ? 1 : 0;
-    plan::Cells cells(header);
+    plan::Rows rows(header, PlanOptions{});
     for (std::size_t i = 0; i < targets.record.size(); ++i) {
         const std::size_t r = targets.record[i];
         const CsvRecord& record = table.records[r];
+        rows.begin(r);
         if (record.size() > skip + kPhoneBookColumns) {
-            cells.refuse(r, plan::Cells::kWholeRow, "", "more values than the phone book has columns");
-            continue;
+            rows.refuse(kWholeRow, "", "more values than the phone book has columns");
+        } else {
+            const int n = first + static_cast<int>(i);
+            for (std::size_t c = skip; c < skip + kPhoneBookColumns; ++c) {
+                const std::string_view value = c < record.size() ? std::string_view(record[c]) : std::string_view();
+                (void)rows.set(n, kPhoneBookKeys[c - skip], value, c);
+            }
         }
-        const int n = first + static_cast<int>(i);
-        for (std::size_t c = skip; c < skip + kPhoneBookColumns; ++c) {
-            const std::string_view value = c < record.size() ? std::string_view(record[c]) : std::string_view();
-            (void)cells.set(memberName(kPhoneBookKeys[c - skip], n), value, r, c);
-        }
+        rows.end();
     }
-    ChannelPlan plan = cells.done();
+    ChannelPlan plan = rows.done();
     if (!plan.refused.empty()) {
         std::vector<int> sameRows;  // the records are the pasted text's own
         for (std::size_t r = 0; r < table.records.size(); ++r) sameRows.push_back(static_cast<int>(r + 1));

@@ -121,6 +121,36 @@ std::optional<GbkText> toGbkExact(std::string_view utf8) {
     return GbkText(std::move(bytes));
 }
 
+GbkText GbkText::cutWhole(std::size_t n) const {
+    std::size_t end = 0;
+    while (end < bytes_.size()) {
+        const auto lead = static_cast<unsigned char>(bytes_[end]);
+        const std::size_t width = lead >= 0x81 && lead <= 0xFE && end + 1 < bytes_.size() ? 2 : 1;
+        if (end + width > n) break;
+        end += width;
+    }
+    return GbkText(bytes_.substr(0, end));
+}
+
+bool isUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t length = utf8Length(lead);
+        if (lead >= 0x80 && (length == 1 || lead < 0xC2 || lead > 0xF4)) return false;
+        if (i + length > bytes.size()) return false;
+        char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            c = (c << 6) | (next & 0x3Fu);
+        }
+        const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : length == 4 ? 0x10000 : 0;
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
 std::string toUtf8(const GbkText& text) {
     const std::string& s = text.bytes();
     std::string out;
