@@ -16,8 +16,6 @@ constexpr Gloss kWeb[] = {
     {"这个浏览器不能打开串口: 请用 Chrome 或 Edge (89 以上), 或 Firefox (151 以上); 页面须经 HTTPS 打开。演示终端照样可用。",
      "This browser cannot open serial ports: use Chrome or Edge (89 or later) or Firefox (151 or later), and open "
      "the page over HTTPS. The demo terminal works all the same."},
-    {"撤销", "Undo"},
-    {"重做", "Redo"},
     {"导出CSV", "Export CSV"},
     {"下载备份映像", "Download backup image"},
     {"下载最近一次读取的终端存储映像 (32 KiB)", "Download the terminal's memory as the last read brought it (32 KiB)"},
@@ -26,9 +24,6 @@ constexpr Gloss kWeb[] = {
     {"不保存", "Don't save"},
     {"文件名:", "File name:"},
     {"正在加载...", "Loading..."},
-    {"已修改", "modified"},
-    {"无文件", "no file"},
-    {"设置已修改, 尚未存盘。是否先存盘?", "The settings have changed and are not saved. Save them first?"},
     {"没有选定串口: 请按\"连接终端\"选择终端所接的串口",
      "No serial port chosen: press \"Connect\" and choose the port the terminal is on"},
     {"串口已被另一个程序或另一个浏览器页面打开: 请关闭它后再试",

@@ -48,6 +48,7 @@ class Core {
   acceptsEdit(name, before, after) { return this.call('tq_accepts_edit', NUMBER, name, before, after) !== 0; }
   gridCsv(grid) { return this.call('tq_grid_csv', STRING, grid); }
   lastBackup() { return this.call('tq_last_backup', STRING); }
+  history() { return JSON.parse(this.call('tq_history', STRING)); }
   setLanguage(code) { this.call('tq_set_language', null, code); }
   setPortName(name) { this.call('tq_set_port_name', null, name); }
 

@@ -4,21 +4,26 @@ const ICONS = ['\u26d4', '\u2139\ufe0f', '\u2753'];  // error, information, ques
 
 const $ = (id) => document.getElementById(id);
 
-let texts = { ok: 'OK', cancel: 'Cancel' };
+let texts = { ok: 'OK', cancel: 'Cancel', save: 'Save', discard: 'Discard' };
+// The Shell's buttons and answers, by their order in shell.h.
+export const OK = 0, OK_CANCEL = 1, SAVE_DISCARD_CANCEL = 2;
+const ANSWERS = ['ok', 'cancel', 'save', 'discard'];
+const SHOWN = [['ok'], ['ok', 'cancel'], ['save', 'discard', 'cancel']];
 let queue = Promise.resolve();
 
 export function setDialogTexts(t) {
   texts = t;
 }
 
-// Answers true for OK, false for Cancel (or Esc). One dialog at a time, in the order asked.
-export function messageBox(icon, caption, text, okCancel) {
-  return ask({ icon, caption, text, okCancel }).then((r) => r !== null);
+// The answer's number (0 OK, 1 Cancel, 2 Save, 3 Discard); Esc answers Cancel where there is
+// one. One dialog at a time, in the order asked.
+export function messageBox(icon, caption, text, buttons = OK) {
+  return ask({ icon, caption, text, buttons }).then((r) => ANSWERS.indexOf(r.answer));
 }
 
 // The typed text, or null when cancelled.
 export function inputBox(caption, label, value = '', password = false) {
-  return ask({ caption, label, value, password, okCancel: true });
+  return ask({ caption, label, value, password, buttons: OK_CANCEL }).then((r) => (r.answer === 'ok' ? r.value : null));
 }
 
 function ask(options) {
@@ -27,15 +32,18 @@ function ask(options) {
   return shown;
 }
 
-function show({ icon = null, caption, text = '', label = null, value = '', password = false, okCancel }) {
+function show({ icon = null, caption, text = '', label = null, value = '', password = false, buttons }) {
   const dialog = $('message');
   $('message-caption').textContent = caption;
   $('message-icon').textContent = icon === null ? '' : ICONS[icon] ?? '';
   $('message-icon').dataset.icon = icon ?? '';
   $('message-text').textContent = text;
-  $('message-ok').textContent = texts.ok;
-  $('message-cancel').textContent = texts.cancel;
-  $('message-cancel').hidden = !okCancel;
+  const shown = SHOWN[buttons] ?? SHOWN[OK];
+  for (const answer of ANSWERS) {
+    const b = $(`message-${answer}`);
+    b.textContent = texts[answer];
+    b.hidden = !shown.includes(answer);
+  }
   const input = $('message-input');
   $('message-input-row').hidden = label === null;
   $('message-input-label').textContent = label ?? '';
@@ -44,11 +52,14 @@ function show({ icon = null, caption, text = '', label = null, value = '', passw
   dialog.returnValue = '';
   return new Promise((resolve) => {
     dialog.addEventListener('close', () => {
-      const ok = dialog.returnValue === 'ok' || (!okCancel && dialog.returnValue !== '');
-      resolve(ok || !okCancel ? (label === null ? '' : input.value) : null);
+      // Esc closes with no value: Cancel where there is one, else the only button. Enter takes
+      // the form's first button, which may be one not shown: the first shown one it is.
+      const r = dialog.returnValue;
+      const answer = shown.includes(r) ? r : r === '' && shown.includes('cancel') ? 'cancel' : shown[0];
+      resolve({ answer, value: input.value });
     }, { once: true });
     dialog.showModal();
-    (label === null ? $('message-ok') : input).focus();
+    (label === null ? $(`message-${shown[0]}`) : input).focus();
   });
 }
 

@@ -1,13 +1,19 @@
-// The person's files as the core sees them: a chosen file is copied into the module's memory
-// file system, in a folder of its own, and the core is given its name there; a file the core
-// saves there goes to the person's choice once the job is over. Where the browser lets a page
-// write files (the File System Access API) the file chosen is written in place, the file that
-// was opened offered first; elsewhere the browser downloads it under its name.
+// The person's files as the core sees them: every file chosen is copied into one folder of the
+// module's memory file system and the core is given its name there, so the messages show the
+// name and a later "save to the file the settings came from" finds it again. After each job,
+// a file there that the job wrote goes out: into the browser's file it came from where the
+// browser lets a page write files (the File System Access API), else as a download under its
+// name.
 import { inputBox } from './dialogs.js';
 
-let folders = 0;
-let opened = null;     // { name, handle } of the file opened last
-let saves = [];        // { folder, handle, seeded }
+const FOLDER = '/files';
+const known = new Map();  // name -> { handle (or null), bytes as last copied in or sent out }
+let opened = null;        // { name, handle } of the file opened last
+
+export function prepareFiles(FS) {
+  FS.mkdirTree(FOLDER);
+  FS.chdir(FOLDER);
+}
 
 // "数据文件(*.ini)|*.ini" -> { description, extensions: ['.ini'] }
 function parseFilter(filter) {
@@ -20,19 +26,20 @@ function pickerTypes({ description, extensions }) {
   return extensions.length ? [{ description, accept: { 'application/octet-stream': extensions } }] : undefined;
 }
 
-function freshFolder(FS) {
-  const folder = `/files/${++folders}`;
-  FS.mkdirTree(folder);
-  FS.chdir(folder);
-  return folder;
-}
-
 function aborted(e) {
   if (e && e.name === 'AbortError') return null;
   throw e;
 }
 
-// The name of the chosen file in a fresh folder, or null when the person chose none.
+// The file's bytes in the folder under its name, or no file at all.
+function put(FS, name, bytes, handle) {
+  const path = `${FOLDER}/${name}`;
+  if (bytes) FS.writeFile(path, bytes);
+  else if (FS.analyzePath(path).exists) FS.unlink(path);
+  known.set(name, { handle, bytes });
+}
+
+// The name of the chosen file, or null when the person chose none.
 export async function openFile(FS, filter) {
   const parsed = parseFilter(filter);
   let file, handle = null;
@@ -47,9 +54,7 @@ export async function openFile(FS, filter) {
     file = await chooseWithInput(parsed.extensions.join(','));
     if (!file) return null;
   }
-  const bytes = new Uint8Array(await file.arrayBuffer());
-  freshFolder(FS);
-  FS.writeFile(file.name, bytes);
+  put(FS, file.name, new Uint8Array(await file.arrayBuffer()), handle);
   opened = { name: file.name, handle };
   return file.name;
 }
@@ -65,9 +70,9 @@ function chooseWithInput(accept) {
   });
 }
 
-// The name to save under in a fresh folder, or null when the person chose none. A file that
-// exists already is copied in first, so the core asks before replacing it and keeps what else
-// it holds, as on the desktop.
+// The name to save under, or null when the person chose none. A file that is there already is
+// copied in first, so the core asks before replacing it and keeps what else it holds, as on the
+// desktop. The file opened last is offered first.
 export async function saveFile(FS, filter, texts) {
   const parsed = parseFilter(filter);
   const suggested = opened && parsed.extensions.some((x) => opened.name.toLowerCase().endsWith(x)) ? opened.name : undefined;
@@ -79,30 +84,26 @@ export async function saveFile(FS, filter, texts) {
       return aborted(e);
     }
     const old = await handle.getFile().then((f) => f.arrayBuffer()).catch(() => new ArrayBuffer(0));
-    const folder = freshFolder(FS);
-    const seeded = old.byteLength > 0 ? new Uint8Array(old) : null;
-    if (seeded) FS.writeFile(handle.name, seeded);
-    saves.push({ folder, handle, seeded });
+    put(FS, handle.name, old.byteLength ? new Uint8Array(old) : null, handle);
     return handle.name;
   }
-  const name = await inputBox(texts.save, texts.fileName, suggested ?? '');
-  if (!name) return null;
-  const folder = freshFolder(FS);
-  saves.push({ folder, handle: null, seeded: null });
-  return name.replace(/[\\/]/g, '_');
+  const typed = await inputBox(texts.save, texts.fileName, suggested ?? '');
+  if (!typed) return null;
+  const name = typed.replace(/[\\/]/g, '_');
+  // Without file access the page holds no file of the person's: one of this name is a new one.
+  if (!known.has(name)) put(FS, name, null, null);
+  return name;
 }
 
-// After a job: what it saved goes out.
+// After a job: what it wrote goes out.
 export async function deliverSaves(FS) {
-  const due = saves;
-  saves = [];
-  for (const { folder, handle, seeded } of due) {
-    for (const name of FS.readdir(folder)) {
-      if (name === '.' || name === '..') continue;
-      const bytes = FS.readFile(`${folder}/${name}`);
-      if (seeded && sameBytes(bytes, seeded)) continue;
-      await saveBytes(name, bytes, handle);
-    }
+  for (const name of FS.readdir(FOLDER)) {
+    if (name === '.' || name === '..') continue;
+    const bytes = FS.readFile(`${FOLDER}/${name}`);
+    const was = known.get(name);
+    if (was && was.bytes && sameBytes(bytes, was.bytes)) continue;
+    known.set(name, { handle: was?.handle ?? null, bytes });
+    await saveBytes(name, bytes, was?.handle ?? null);
   }
 }
 
@@ -110,7 +111,8 @@ function sameBytes(a, b) {
   return a.length === b.length && a.every((v, i) => v === b[i]);
 }
 
-// Bytes out under a name: into the given file, or the browser's save picker, or a download.
+// Bytes out under a name: into the given file, or one the browser's save picker gives (when
+// handle is undefined), or a download.
 export async function saveBytes(name, bytes, handle = undefined) {
   if (handle === undefined && window.showSaveFilePicker) {
     try {

@@ -2,7 +2,7 @@
 // the status panels and timers, and the host the core's Shell and port talk to.
 import { loadCore } from './core.js';
 import { messageBox, inputBox, progress, setDialogTexts } from './dialogs.js';
-import { openFile, saveFile, deliverSaves, saveBytes } from './files.js';
+import { openFile, saveFile, deliverSaves, saveBytes, prepareFiles } from './files.js';
 import { PageView, mnemonic } from './page.js';
 import { Line } from './serial_line.js';
 
@@ -18,7 +18,7 @@ const ticking = new Set(); // timers with a tick waiting to run
 
 const host = {
   line,
-  message: (icon, caption, text, okCancel) => messageBox(icon, caption, text, okCancel).then((ok) => (ok ? 1 : 0)),
+  message: (icon, caption, text, buttons) => messageBox(icon, caption, text, buttons),
   setStatus(panel, text) {
     const span = $('status').children[panel];
     if (span) span.textContent = text;
@@ -45,6 +45,7 @@ const host = {
   },
   timerRunning: (timer) => timers.has(timer),
   changed: (name) => view && view.changed(name),
+  historyChanged: () => showHistory(),
 };
 
 // A tick waits while a job runs, as the window's timers do, and never queues twice.
@@ -83,10 +84,19 @@ function draw() {
   drawStatus(before ? [...$('status').children].map((s) => s.textContent) : null);
 }
 
+// A command button; its access key (Alt and the letter) underlined, as the window shows it.
 function button(name, caption, hint, onClick) {
   const { text, key } = mnemonic(caption);
   const b = document.createElement('button');
-  Object.assign(b, { type: 'button', textContent: text, title: hint ?? '', accessKey: key });
+  Object.assign(b, { type: 'button', title: hint ?? '', accessKey: key });
+  const at = key ? text.indexOf(key) : -1;
+  if (at >= 0) {
+    const u = document.createElement('u');
+    u.textContent = key;
+    b.append(text.slice(0, at), u, text.slice(at + 1));
+  } else {
+    b.textContent = text;
+  }
   b.dataset.name = name;
   b.addEventListener('click', onClick);
   return b;
@@ -115,6 +125,9 @@ function drawCommands() {
     b.disabled = !c.enabled && !(view.testVisible && d.unlocked.includes(c.name));
     column.append(b);
   }
+  const undo = button('Undo', d.texts.undo, 'Ctrl+Z', () => core.click('Undo'));
+  const redo = button('Redo', d.texts.redo, 'Ctrl+Shift+Z, Ctrl+Y', () => core.click('Redo'));
+  column.append(undo, redo);
   const planExport = button('ChannelPlanExport', d.texts.planExport, '', () => core.click('ChannelPlanExport'));
   const planImport = button('ChannelPlanImport', d.texts.planImport, '', () => core.click('ChannelPlanImport'));
   const backup = button('Backup', d.texts.backup, d.texts.backupHint, () => downloadBackup());
@@ -132,7 +145,42 @@ function drawCommands() {
   languageBox.addEventListener('change', () => setLanguage(languageBox.value));
   column.append(planExport, planImport, backup, spacer, languageLabel, languageBox);
   showPort();
+  showHistory();
 }
+
+// The caption names the file the settings came from and marks unsaved edits, as the window's
+// does; undo and redo are there when there is a step.
+let history = { modified: false, file: '', canUndo: false, canRedo: false };
+function showHistory() {
+  history = core.history();
+  const file = history.file ? history.file.slice(history.file.lastIndexOf('/') + 1) : d.texts.noFile;
+  const demo = portKind === 'demo' ? ` - ${d.texts.demo}` : '';
+  $('caption-text').textContent = `${d.texts.title} - ${file}${history.modified ? '*' : ''}${demo}`;
+  document.title = $('caption-text').textContent;
+  for (const [name, can] of [['Undo', history.canUndo], ['Redo', history.canRedo]]) {
+    const b = document.querySelector(`#commands [data-name="${name}"]`);
+    if (b) b.disabled = !can;
+  }
+}
+
+// Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo: the settings' history, in any field too.
+document.addEventListener('keydown', (e) => {
+  if (!(e.ctrlKey || e.metaKey) || e.altKey || !core || core.busy) return;
+  const key = e.key.toLowerCase();
+  const action = key === 'z' ? (e.shiftKey ? 'Redo' : 'Undo') : key === 'y' && !e.shiftKey ? 'Redo' : null;
+  if (!action) return;
+  e.preventDefault();
+  // What is being typed counts first: the field's change goes to the core before the undo.
+  document.activeElement?.dispatchEvent(new Event('change'));
+  core.click(action);
+});
+
+// Closing the tab over unsaved edits: the browser asks (it lets a page ask nothing else).
+window.addEventListener('beforeunload', (e) => {
+  if (!history.modified) return;
+  e.preventDefault();
+  e.returnValue = '';
+});
 
 function drawStatus(texts) {
   const bar = $('status');
@@ -160,7 +208,7 @@ function showPort() {
   $('port-name').textContent = names[portKind] ?? portKind;
   $('notice').hidden = portKind !== 'demo' && 'serial' in navigator;
   $('notice').textContent = portKind === 'demo' ? d.texts.demoOn : d.texts.noSerial;
-  $('caption-text').textContent = portKind === 'demo' ? `${d.texts.title} - ${d.texts.demo}` : d.texts.title;
+  showHistory();
 }
 
 function usePort(port, kind, remember) {
@@ -210,7 +258,7 @@ async function downloadBackup() {
 
 async function start() {
   core = await loadCore(host);
-  core.FS.mkdirTree('/files');
+  prepareFiles(core.FS);
   core.setLanguage(language());
   core.onBusy = (busy) => {
     $('busy').hidden = !busy;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "image/field_checks.h"
+#include "json.h"
 #include "lang/language.h"
 #include "lang/shown_text.h"
 #include "page_description.h"
@@ -16,6 +17,7 @@
 #include "web_session.h"
 
 EM_JS(void, tqHostChanged, (const char* name, int what), { Module.host.changed(UTF8ToString(name), what); });
+EM_JS(void, tqHostHistoryChanged, (), { Module.host.historyChanged(); });
 
 namespace {
 
@@ -71,6 +73,7 @@ EMSCRIPTEN_KEEPALIVE void tq_edit_cell(const char* grid, int column, int row, co
 // must go back to the field.
 EMSCRIPTEN_KEEPALIVE int tq_field_exit(const char* name) {
     auto& s = session();
+    s.model().sealEdit();  // typing here again is a step of its own
     const std::string field = name;
     return tq::onFieldExit(s.model(), s.shell(), field, [&s, &field] { s.shell().focusControl(field); }) ? 1 : 0;
 }
@@ -94,11 +97,27 @@ EMSCRIPTEN_KEEPALIVE const char* tq_grid_csv(const char* grid) { return kept(tq:
 // The file of the newest raw copy of a read, or empty.
 EMSCRIPTEN_KEEPALIVE const char* tq_last_backup() { return kept(session().lastBackup()); }
 
-// The model tells the page of every change; the page fetches the values when it draws.
+// Whether the settings changed since they were last loaded, saved, read or written, the file
+// they came from (empty: none), and whether there is a step to undo or redo.
+EMSCRIPTEN_KEEPALIVE const char* tq_history() {
+    const tq::SettingsModel& m = session().model();
+    tq::web::Json j;
+    j.beginObject()
+        .field("modified", m.modified())
+        .field("file", m.paramFile())
+        .field("canUndo", m.canUndo())
+        .field("canRedo", m.canRedo())
+        .endObject();
+    return kept(j.text());
+}
+
+// The model tells the page of every change, and of every change of its history; the page
+// fetches the values when it draws.
 EMSCRIPTEN_KEEPALIVE void tq_start() {
     session().model().observe([](const std::string& name, tq::Change what) {
         tqHostChanged(name.c_str(), static_cast<int>(what));
     });
+    session().model().onHistoryChange([] { tqHostHistoryChanged(); });
 }
 
 }  // extern "C"

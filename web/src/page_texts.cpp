@@ -32,9 +32,7 @@ constexpr PageText kTexts[] = {
     {"passwordPrompt", "请输入密码:"},
     {"fileName", "文件名:"},
     {"loading", "正在加载..."},
-    {"modified", "已修改"},
     {"noFile", "无文件"},
-    {"unsaved", "设置已修改, 尚未存盘。是否先存盘?"},
 };
 
 }  // namespace

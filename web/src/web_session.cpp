@@ -14,6 +14,7 @@
 #include "settings/catalogue.h"
 #include "settings/grid_titles.h"
 #include "settings/presets.h"
+#include "settings/undo.h"
 #include "testpage/board_label.h"
 #include "testpage/bit_error_display.h"
 #include "testpage/calibration.h"
@@ -48,12 +49,23 @@ struct Action {
 
 // The buttons whose action needs nothing but the session and a context.
 constexpr Action kActions[] = {
-    {"BReadv", [](WebSession&, TerminalContext& ctx) { (void)readTerminal(ctx); }},
+    {"BReadv",
+     [](WebSession& s, TerminalContext& ctx) {
+         if (settleUnsavedEdits(s.model(), s.shell())) (void)readTerminal(ctx);
+     }},
     {"BWritev", [](WebSession&, TerminalContext& ctx) { previewThenWrite(ctx); }},
     {"Bwritefile", [](WebSession& s, TerminalContext&) { (void)saveParamFile(s.model(), s.shell()); }},
-    {"Breadfile", [](WebSession& s, TerminalContext&) { (void)loadParamFile(s.model(), s.state(), s.shell()); }},
+    {"Breadfile",
+     [](WebSession& s, TerminalContext&) {
+         if (settleUnsavedEdits(s.model(), s.shell())) (void)loadParamFile(s.model(), s.state(), s.shell());
+     }},
     {"ChannelPlanExport", [](WebSession& s, TerminalContext&) { (void)exportChannelPlanFile(s.model(), s.shell()); }},
-    {"ChannelPlanImport", [](WebSession& s, TerminalContext&) { (void)importChannelPlanFile(s.model(), s.shell()); }},
+    {"ChannelPlanImport",
+     [](WebSession& s, TerminalContext&) {
+         if (settleUnsavedEdits(s.model(), s.shell())) (void)importChannelPlanFile(s.model(), s.shell());
+     }},
+    {"Undo", [](WebSession& s, TerminalContext&) { (void)undoEdit(s.model(), s.state()); }},
+    {"Redo", [](WebSession& s, TerminalContext&) { (void)redoEdit(s.model(), s.state()); }},
     {"Button5", [](WebSession&, TerminalContext& ctx) { (void)updateDspClicked(ctx); }},
     {"Button6", [](WebSession& s, TerminalContext&) { applyPreset(s.model(), Preset::AllMenus); }},
     {"Button7", [](WebSession& s, TerminalContext&) { applyPreset(s.model(), Preset::CommonMenus); }},

@@ -19,8 +19,10 @@ std::optional<std::string> taken(char* text) {
 
 }  // namespace
 
-EM_ASYNC_JS(int, tqHostMessage, (int icon, const char* caption, const char* text, int okCancel), {
-    return await Module.host.message(icon, UTF8ToString(caption), UTF8ToString(text), okCancel !== 0);
+// buttons and the answer by their order in shell.h: Ok, OkCancel, SaveDiscardCancel; Ok,
+// Cancel, Save, Discard.
+EM_ASYNC_JS(int, tqHostMessage, (int icon, const char* caption, const char* text, int buttons), {
+    return await Module.host.message(icon, UTF8ToString(caption), UTF8ToString(text), buttons);
 });
 EM_JS(void, tqHostStatus, (int panel, const char* text), { Module.host.setStatus(panel, UTF8ToString(text)); });
 EM_JS(void, tqHostProgress, (const char* what, const char* text, int percent), {
@@ -49,9 +51,9 @@ EM_JS(int, tqHostTimerRunning, (int timer), { return Module.host.timerRunning(ti
 namespace tq::web {
 
 Answer WebShell::message(Icon icon, std::string_view caption, std::string_view text, Buttons buttons) {
-    const int ok = tqHostMessage(static_cast<int>(icon), shownText(caption).c_str(), shownText(text).c_str(),
-                                 buttons == Buttons::OkCancel ? 1 : 0);
-    return ok ? Answer::Ok : Answer::Cancel;
+    const int answer = tqHostMessage(static_cast<int>(icon), shownText(caption).c_str(), shownText(text).c_str(),
+                                     static_cast<int>(buttons));
+    return answer >= 0 && answer <= static_cast<int>(Answer::Discard) ? static_cast<Answer>(answer) : Answer::Cancel;
 }
 
 void WebShell::setStatus(int panel, std::string_view text) { tqHostStatus(panel, shownText(text).c_str()); }

@@ -114,9 +114,12 @@ test('a terminal unplugged in the middle of a read ends it as on the desktop', a
   assert.deepEqual(await settle(page), ['读取数据失败']);
   assert.equal(await page.evaluate(() => window.tq350.line.open_), false);
   assert.equal(await page.$eval('#progress', (p) => p.hidden), true);
-  // The line is usable again once the cable is back.
+  // The line is usable again once the cable is back. The settings the read had brought are
+  // unsaved edits now.
   await page.evaluate(() => { window.__simPort.unplugged = false; });
-  assert.deepEqual(await readTerminal(page), []);
+  await click(page, 'BReadv');
+  assert.deepEqual(await settle(page, () => 'discard'), ['参数已修改,尚未存盘。是否存盘?']);
+  assert.equal((await setting(page, 'EChName1')).t, '调度一');
   await page.close();
 });
 
@@ -149,6 +152,48 @@ test('records, channel plans and the raw backup leave the page as files', async 
   assert.equal(image.length, 32768);
   assert.deepEqual(image.slice(0, 4096), sector0);
   await page.close();
+});
+
+test('undo and redo an edit and a read; unsaved edits are not lost to a file opened or the tab closed', async () => {
+  const page = await openPage(env);
+  const caption = () => page.$eval('#caption-text', (c) => c.textContent);
+  assert.equal(await caption(), '终端写频软件 V2.31 - 无文件');
+  await typeInto(page, 'E_username', '一号台');
+  await settle(page);
+  assert.equal(await caption(), '终端写频软件 V2.31 - 无文件*');
+
+  // Opening a file over it asks; Cancel keeps the edit and opens nothing.
+  await page.evaluate(() => { window.__files.toOpen = { name: 'other.ini', bytes: [...new TextEncoder().encode('[TQ350]\r\nE_username=B\r\n')] }; });
+  await click(page, 'Breadfile');
+  assert.deepEqual(await settle(page, () => 'cancel'), ['参数已修改,尚未存盘。是否存盘?']);
+  assert.equal((await setting(page, 'E_username')).t, '一号台');
+
+  // A read is one step: undone, the edit is back; redone, the terminal's values again.
+  const startName = (await setting(page, 'EChName1')).t;
+  await connect(page);
+  await click(page, 'BReadv');
+  assert.deepEqual(await settle(page, (text) => (text.startsWith('参数已修改') ? 'discard' : 'ok')), ['参数已修改,尚未存盘。是否存盘?']);
+  const read = (await setting(page, 'E_username')).t;
+  assert.notEqual(read, '一号台');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('z');
+  await page.keyboard.up('Control');
+  await settle(page);
+  assert.equal((await setting(page, 'E_username')).t, '一号台');
+  assert.equal((await setting(page, 'EChName1')).t, startName);
+  await click(page, 'Redo');
+  await settle(page);
+  assert.equal((await setting(page, 'E_username')).t, read);
+  assert.equal((await setting(page, 'EChName1')).t, '调度一');
+  assert.equal(await page.$eval('[data-name="Redo"]', (b) => b.disabled), true);
+
+  // Closing the tab over an unsaved edit: the browser asks.
+  await typeInto(page, 'E_username', '二号台');
+  await settle(page);
+  const asked = new Promise((resolve) => page.once('dialog', async (d) => { resolve(d.type()); await d.dismiss(); }));
+  await page.close({ runBeforeUnload: true });
+  assert.equal(await asked, 'beforeunload');
+  if (!page.isClosed()) await page.close();
 });
 
 test('the English page speaks English, and the language is remembered', async () => {

@@ -84,7 +84,8 @@ export async function click(page, name) {
 }
 
 // Until the page has no job running or waiting, and no dialog open; a dialog that opens is
-// answered by answer(text) -> 'ok' | 'cancel' and its text kept in the returned list.
+// answered by answer(text, caption) -> 'ok' | 'cancel' | 'save' | 'discard' and its text kept in
+// the returned list.
 export async function settle(page, answer = () => 'ok') {
   const messages = [];
   for (;;) {
@@ -95,8 +96,7 @@ export async function settle(page, answer = () => 'ok') {
     }, { polling: 20, timeout: 60000 }).then((h) => h.jsonValue());
     if (state.idle) return messages;
     messages.push(state.text);
-    const button = answer(state.text, state.caption) === 'cancel' ? 'message-cancel' : 'message-ok';
-    await page.$eval(`#${button}`, (b) => b.click());
+    await page.$eval(`#message-${answer(state.text, state.caption)}:not([hidden])`, (b) => b.click());
     await page.waitForFunction(() => !document.getElementById('message').open);
   }
 }
