@@ -4,6 +4,7 @@
 
 #include "paramfile/file_bytes.h"
 #include "paramfile/ini_document.h"
+#include "paramfile/param_file_check.h"
 #include "paramfile/param_paths.h"
 #include "paramfile/param_values.h"
 
@@ -28,7 +29,7 @@ FileOutcome cannotWrite(Shell& shell, const std::string& path) {
 
 std::string replaceQuestion(const std::string& path) { return "文件[" + path + "]已存在,是否覆盖?"; }
 
-FileOutcome saveParamFile(const SettingsModel& model, Shell& shell) {
+FileOutcome saveParamFile(const SettingsModel& model, Shell& shell, std::string* savedPath) {
     auto chosen = shell.saveFile(kIniFilter);
     if (!chosen || chosen->empty()) return FileOutcome::Cancelled;
     const std::string path = savePathFor(*chosen);
@@ -49,10 +50,11 @@ FileOutcome saveParamFile(const SettingsModel& model, Shell& shell) {
     writeParams(model, doc);
     if (!replaceFile(path, doc.bytes())) return cannotWrite(shell, path);
     shell.message(Icon::Information, kInfoCaption, "数据已存盘");
+    if (savedPath) *savedPath = path;
     return FileOutcome::Done;
 }
 
-std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell) {
+std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell, Accept accept) {
     const std::string path = loadPathFor(chosen);
     if (!isExistingFile(path)) {
         shell.message(Icon::Error, kErrorCaption, "文件" + path + "不存在!");
@@ -63,10 +65,11 @@ std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell
     if (file.error == ReadError::TooLarge) sayTooLarge(shell, path, file.size);
     else if (file.error != ReadError::None) shell.message(Icon::Error, kErrorCaption, "文件" + path + "无法读取!");
     if (file.error != ReadError::None) return std::nullopt;
+    if (accept == Accept::ParamFile && !checkParamFile(shell, path, file.bytes)) return std::nullopt;
     return std::move(file.bytes);
 }
 
-FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell) {
+FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell, std::string* loadedPath) {
     auto chosen = shell.openFile(kIniFilter);
     if (!chosen || chosen->empty()) return FileOutcome::Cancelled;
     auto bytes = loadFileBytes(*chosen, shell);
@@ -75,6 +78,7 @@ FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell) {
 
     BulkUpdate bulk(state);
     readParams(model, doc, state.testUnlocked && shell.activePage() == Page::Test);
+    if (loadedPath) *loadedPath = loadPathFor(*chosen);
     return FileOutcome::Done;
 }
 

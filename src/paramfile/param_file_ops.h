@@ -26,16 +26,23 @@ FileOutcome cannotWrite(Shell& shell, const std::string& path);
 std::string replaceQuestion(const std::string& path);
 
 // Asks for the path, asks before replacing a file, writes every key and says "数据已存盘".
-// The file is replaced as a whole or not at all. Touches no setting.
-FileOutcome saveParamFile(const SettingsModel& model, Shell& shell);
+// The file is replaced as a whole or not at all. Touches no setting. On Done, savedPath (when
+// given) is the file written.
+FileOutcome saveParamFile(const SettingsModel& model, Shell& shell, std::string* savedPath = nullptr);
+
+// What a load takes: a parameter file only (param_file_check.h), or any bytes that the caller
+// tells apart itself (a memory image or a parameter file).
+enum class Accept { ParamFile, AnyBytes };
 
 // The bytes of the file a load reads for a chosen name (".ini" added to a name without a dot),
-// or nullopt after the load's own message when the file is missing, cannot be read or is larger
-// than kLargestParamFile.
-std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell);
+// or nullopt after the load's own message when the file is missing, cannot be read, is larger
+// than kLargestParamFile or, unless any bytes are accepted, is no parameter file.
+std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell, Accept accept = Accept::ParamFile);
 
 // Asks for the path and fills the settings from the file under the bulk-update flag; the
-// test-page keys only when the test page is unlocked and shown. No message on success.
-FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell);
+// test-page keys only when the test page is unlocked and shown. No message on success; a file
+// that is no parameter file is refused and nothing changes. On Done, loadedPath (when given)
+// is the file read.
+FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell, std::string* loadedPath = nullptr);
 
 }  // namespace tq
