@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "cli/command_table.h"
 #include "cli/commands.h"
 #include "lang/language.h"
 #include "link/port_names.h"
 #include "link/serial_trace.h"
+#include "program_version.h"
 #include "userfiles/language_config.h"
 #include "userfiles/port_config.h"
 
@@ -134,7 +136,7 @@ std::optional<int> run(const std::vector<std::string>& allArgs) {
     if (const Command* c = findCommand(args[0])) return c->run({args.begin() + 1, args.end()});
     if (isHelpQuery(args[0])) return helpCommand({});
     if (isVersionQuery(args)) {
-        std::printf("tq350 %s\n", TQ350_VERSION);
+        std::printf("tq350 %s\n", std::string(kProgramVersion).c_str());
         return 0;
     }
     return unknownCommand(args[0]);

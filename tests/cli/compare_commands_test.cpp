@@ -110,13 +110,15 @@ TEST_F(Terminal, SetRefusesWhatTheWindowRefusesBeforeSendingAnything) {
         {"E_CC2=16", "色码取值范围：0--15"},
         {"EKeyLockTime=7", "取值范围为15到999"},
         {"E_CTCSS=255.1", "取值应小于255"},
-        {"EGroup4=12a", "digits only"},
-        {"EChName1=一二三四五六七八九", "at most 16 bytes (a Chinese character takes 2)"},
-        {"CB_CH1=222", "an item number from 0 to 221 or an item's text"},
-        {"TA=5", "a whole number from 10 to 120"},
-        {"CB_A1=yes", "0 or 1"},
-        {"EUserLabel=X", "not a setting that a write stores in the terminal"},
-        {"Nothing=1", "no such setting"},
+        {"EGroup4=12a", "只能输入数字"},
+        {"Tele3=12abc", "只能输入数字、\"*\"和\"#\""},  // the phone book's number
+        {"Tele3=123456789012345678901", "最多20个字节(一个汉字占2个字节)"},
+        {"EChName1=一二三四五六七八九", "最多16个字节(一个汉字占2个字节)"},
+        {"CB_CH1=222", "0到221之间的选项序号, 或选项的文字"},
+        {"TA=5", "10到120之间的整数"},
+        {"CB_A1=yes", "只能是0或1"},
+        {"EUserLabel=X", "写入终端时不写这个设置项"},
+        {"Nothing=1", "没有这个设置项"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.set);
@@ -124,18 +126,24 @@ TEST_F(Terminal, SetRefusesWhatTheWindowRefusesBeforeSendingAnything) {
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.err, "tq350: --set " + c.set + ": " + c.rule + "\n");
     }
+    // In English, the rule in English.
+    EXPECT_EQ(runCli({"--lang", "en", "write", ini, "--set", "Tele3=12abc", "--com", std::string(kPort)}).err,
+              "tq350: --set Tele3=12abc: digits, \"*\" and \"#\" only\n");
     EXPECT_EQ(runCli({"write", ini, "--set", "=1"}).code, 2);
     EXPECT_EQ(runCli({"write", ini, "--dry-run", "--verify"}).code, 2);  // nothing written to read back
     EXPECT_TRUE(wire().empty());
 
     CliOutcome r = runCli({"write", ini, "--set", "euser_id=1234", "--set", "CB_CH2=5--79.7Hz", "--set", "EPassW=abc",
-                           "--set", "EChName1=仓库", "--com", std::string(kPort)});
+                           "--set", "EChName1=仓库", "--set", "Tele3=*86#10", "--set", "Name3=调度台abc",
+                           "--com", std::string(kPort)});
     ASSERT_EQ(r.code, 0) << r.err;
     const ParamImage s0 = terminal.memorySector(0);
     EXPECT_EQ(std::vector<int>(s0.begin() + 20, s0.begin() + 23), (std::vector<int>{0x00, 0x04, 0xD2}));
     EXPECT_EQ(s0[76 + 26 + 22], 6);
     EXPECT_EQ(std::string(s0.begin() + 82, s0.begin() + 87), toGbk("仓库").bytes() + '\0');
     EXPECT_EQ(std::string(s0.begin() + 1647, s0.begin() + 1679), "abc3456789:;<=>?@ABCDEFGHIJKLMNO");
+    const ParamImage s1 = terminal.memorySector(1);
+    EXPECT_NE(std::string(s1.begin(), s1.end()).find("*86#10"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "cli/command_table.h"
 #include "cli_run.h"
+#include "program_version.h"
 
 namespace tq {
 namespace {
@@ -21,6 +22,18 @@ TEST(PackagingDocs, TheManPageAndTheCompletionKnowEveryCommand) {
         EXPECT_NE(listed.find(" " + name + " "), std::string::npos)
             << name << " is not in the completion's commands";
     }
+}
+
+// One version everywhere: --version and the package's newest release say the project's version
+// (the window's caption and version dialog show the same constant).
+TEST(PackagingDocs, EveryPlaceSaysTheProjectVersion) {
+    const std::string version(kProgramVersion);
+    EXPECT_EQ(runCli({"--version"}).out, "tq350 " + version + "\n");
+    const std::string changelog = readAll(TQ350_SOURCE_DIR "/packaging/changelog");
+    EXPECT_EQ(changelog.rfind("tq350 (" + version + ") ", 0), 0u) << "the changelog's first entry";
+    const std::string metainfo = readAll(TQ350_SOURCE_DIR "/packaging/net.tq350.tq350.metainfo.xml");
+    EXPECT_NE(metainfo.find("<releases>\n    <release version=\"" + version + "\""), std::string::npos)
+        << "the metainfo's newest release";
 }
 
 }  // namespace
