@@ -1,7 +1,10 @@
 #include "app/terminal_actions.h"
 
+#include <string>
+
 #include "app/app_session.h"
 #include "paramfile/param_file_ops.h"
+#include "programming/file_status.h"
 #include "programming/read_terminal.h"
 #include "programming/write_terminal.h"
 #include "userfiles/raw_backup.h"
@@ -21,8 +24,16 @@ void wireTerminalActions(AppSession& s) {
         auto ctx = s.terminalContext();
         (void)writeTerminal(ctx);
     });
-    w.onClick("Bwritefile", [&s] { (void)saveParamFile(s.model(), s.shell()); });
-    w.onClick("Breadfile", [&s] { (void)loadParamFile(s.model(), s.state(), s.shell()); });
+    // The status bar names the file once the job is done.
+    w.onClick("Bwritefile", [&s] {
+        std::string path;
+        if (saveParamFile(s.model(), s.shell(), &path) == FileOutcome::Done) s.shell().setStatus(2, savedStatus(path));
+    });
+    w.onClick("Breadfile", [&s] {
+        std::string path;
+        if (loadParamFile(s.model(), s.state(), s.shell(), &path) == FileOutcome::Done)
+            s.shell().setStatus(2, loadedStatus(path));
+    });
 }
 
 }  // namespace tq::app

@@ -6,9 +6,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -17,11 +19,13 @@
 
 #include "app/app_session.h"
 #include "app/channel_plan_actions.h"
+#include "app/first_paint.h"
 #include "app/help_form.h"
 #include "app/passwd_form.h"
 #include "app/picture_preview.h"
 #include "app/port_dialog.h"
 #include "app/version_form.h"
+#include "app/window_placement.h"
 #include "cli/cli.h"
 #include "cli_run.h"
 #include "dialog_answerer.h"
@@ -107,7 +111,7 @@ TEST_F(EnglishWindow, NoWidgetDialogOrMessageShowsChinese) {
     EXPECT_TRUE(dialogs.boxes[0].starts_with("Error: Cannot open serial port COM10\nDevice /dev/tq350-none does not exist;"))
         << dialogs.boxes[0];
     EXPECT_EQ(dialogs.boxButtons, std::vector<std::string>{"OK"});
-    EXPECT_EQ(w.status(2), "Reading data");
+    EXPECT_EQ(w.status(2), "Reading data failed");
 
     // The questions, the file dialogs and the progress notice.
     EXPECT_EQ(session.shell().message(Icon::Question, kInfoCaption, "文件[/tmp/a.ini]已存在,是否覆盖?", Buttons::OkCancel),
@@ -121,7 +125,7 @@ TEST_F(EnglishWindow, NoWidgetDialogOrMessageShowsChinese) {
     EXPECT_EQ(dialogs.fileFilters[1], QStringList{"Pictures (*.bmp)"});
     session.shell().progressCaption("升级DSP程序");
     session.shell().progressLabel("正在下载文件,请稍候...");
-    session.shell().setStatus(0, "写频软件中文版");
+    session.shell().setStatus(0, "终端写频软件");
     EXPECT_EQ(chineseTexts(session.notice()), std::vector<std::string>{});
     EXPECT_EQ(chineseTexts(w), std::vector<std::string>{});
     EXPECT_EQ(chineseIn(dialogs.boxes), std::vector<std::string>{});
@@ -146,6 +150,53 @@ TEST_F(EnglishWindow, TheWindowGrowsToShowTheWidestPageWhole) {
         ASSERT_NE(page, nullptr) << name;
         EXPECT_GE(session.window().width() - page->minimumSizeHint().width(), 98) << name;  // the command column
     }
+}
+
+// Twenty starts in a row, each as the program starts (the first page, the others built after
+// the first paint): every one opens as wide as all its pages take whole, and stays so. The
+// first measures the later pages' outlines, the others take the width it remembered.
+TEST(EnglishStart, OpensAtFullWidthEveryTime) {
+    testing::qtApp();
+    const LanguageScope english(Language::English);
+    std::filesystem::remove(userConfigPath());
+    int whole = 0;
+    {
+        AppSession every;  // every page built before it is measured
+        whole = every.window().width();
+    }
+    EXPECT_GT(whole, 867);  // the English channel pages are wider than the Chinese ones
+    for (int start = 1; start <= 20; ++start) {
+        SCOPED_TRACE(start);
+        AppSession session(AppSession::Start::Quick);
+        MainWindow& w = session.window();
+        restorePlacement(w, w.openingSize());
+        bool completed = false;
+        afterFirstPaint(w, [&] {
+            session.complete();
+            completed = true;
+        });
+        int resizedAfterShow = 0;
+        struct Resizes : QObject {
+            int* count;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Resize) ++*count;
+                return false;
+            }
+        } resizes;
+        resizes.count = &resizedAfterShow;
+        w.show();
+        w.installEventFilter(&resizes);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return completed; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.width(), whole);
+        EXPECT_EQ(resizedAfterShow, 0);
+        w.setActivePage(Page::Channels);
+        QCoreApplication::processEvents();
+        auto* channels = child<QScrollArea>(w, "TS_CH16Scroll");
+        EXPECT_LE(channels->widget()->minimumSizeHint().width(), channels->viewport()->width());  // "Scan" whole
+        w.removeEventFilter(&resizes);
+    }
+    std::filesystem::remove(userConfigPath());
 }
 
 struct WindowLanguage : testing::QtFixture {
