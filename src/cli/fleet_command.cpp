@@ -119,15 +119,16 @@ int fleetCommand(const std::vector<std::string>& args) {
         if (!stop) stop = signals.wait(static_cast<long>(wait.count()));
         return stop;
     };
-    hooks.waitingForTerminal = [](int row) { say("row " + std::to_string(row) + ": connect the next terminal\n"); };
+    hooks.waitingForTerminal = [](int row) { say(shownText("第" + std::to_string(row) + "行: 请接上下一台终端") + "\n"); };
     hooks.finished = [&](const FleetResult& r) {
-        say("row " + std::to_string(r.row) + ": " + shownText(r.result) + " (" + r.version + ")\n");
+        say(shownText("第" + std::to_string(r.row) + "行: " + r.shown + " (" + r.version + ")") + "\n");
         log << csvLine({std::to_string(r.row), timeNow(), r.result, r.version}) << std::flush;
     };
 
     const FleetSummary summary = runFleet(job, session.link, hooks);
-    say(std::to_string(summary.written) + " written, " + std::to_string(summary.failed) + " failed" +
-        (summary.stopped ? ", stopped before the end of the list\n" : "\n"));
+    say(shownText("已写入" + std::to_string(summary.written) + "台, 失败" + std::to_string(summary.failed) + "台" +
+                  (summary.stopped ? ", 列表未完即已停止" : "")) +
+        "\n");
     if (!log) std::fprintf(stderr, "tq350: cannot write %s\n", logPath.c_str());
     return summary.failed == 0 && !summary.stopped && log ? kExitOk : kExitFailed;
 }

@@ -8,8 +8,11 @@ namespace tq::cli {
 namespace {
 
 std::string cellName(std::size_t row, std::size_t column, std::string_view header) {
-    return "row " + std::to_string(row) + ", column " + std::to_string(column) + " (" + std::string(header) + ")";
+    return "第" + std::to_string(row) + "行第" + std::to_string(column) + "列 (" + std::string(header) + ")";
 }
+
+// "第3行: " and why.
+std::string rowSays(std::size_t row, std::string_view why) { return "第" + std::to_string(row) + "行: " + std::string(why); }
 
 bool blank(const CsvRecord& r) {
     return std::all_of(r.begin(), r.end(), [](const std::string& cell) { return cell.empty(); });
@@ -20,11 +23,11 @@ bool blank(const CsvRecord& r) {
 std::vector<FleetRow> fleetRows(std::string_view csv, std::vector<std::string>& refused) {
     const CsvTable table = parseCsv(csv);
     if (table.badLine != 0) {
-        refused.push_back("line " + std::to_string(table.badLine) + ": a quoted value that never ends");
+        refused.push_back(rowSays(table.badLine, "引号没有结束"));
         return {};
     }
     if (table.records.empty() || blank(table.records[0])) {
-        refused.push_back("row 1: no header naming the settings");
+        refused.push_back(rowSays(1, "没有列出设置项的标题行"));
         return {};
     }
     const CsvRecord& header = table.records[0];
@@ -35,7 +38,7 @@ std::vector<FleetRow> fleetRows(std::string_view csv, std::vector<std::string>& 
         const ParamKey* key = writtenKey(header[c], rule);
         if (!key) refused.push_back(cellName(1, c + 1, header[c]) + ": " + rule);
         else if (std::find(named.begin(), named.end(), key) != named.end())
-            refused.push_back(cellName(1, c + 1, header[c]) + ": named twice");
+            refused.push_back(cellName(1, c + 1, header[c]) + ": 列名重复");
         else named.push_back(key);
     }
 
@@ -44,7 +47,7 @@ std::vector<FleetRow> fleetRows(std::string_view csv, std::vector<std::string>& 
         const CsvRecord& record = table.records[r];
         if (blank(record)) continue;
         if (record.size() > header.size()) {
-            refused.push_back("row " + std::to_string(r + 1) + ": more values than the header names");
+            refused.push_back(rowSays(r + 1, "值比标题行的列多"));
             continue;
         }
         FleetRow row;
@@ -57,7 +60,7 @@ std::vector<FleetRow> fleetRows(std::string_view csv, std::vector<std::string>& 
         }
         rows.push_back(std::move(row));
     }
-    if (rows.empty() && refused.empty()) refused.push_back("no rows below the header");
+    if (rows.empty() && refused.empty()) refused.push_back("标题行下面没有数据行");
     if (!refused.empty()) rows.clear();
     return rows;
 }

@@ -86,12 +86,12 @@ ChannelPlan readOurLayout(const CsvTable& table) {
     std::optional<std::size_t> channelColumn;
     for (std::size_t c = 0; c < header.size(); ++c) {
         auto it = std::find_if(kColumns.begin(), kColumns.end(), [&](const Column& k) { return k.header == header[c]; });
-        if (it == kColumns.end()) cells.refuse(0, c, header[c], "not a column of a channel plan");
-        else if (std::find(columns.begin(), columns.end(), &*it) != columns.end()) cells.refuse(0, c, header[c], "named twice");
+        if (it == kColumns.end()) cells.refuse(0, c, header[c], "不是信道表的列");
+        else if (std::find(columns.begin(), columns.end(), &*it) != columns.end()) cells.refuse(0, c, header[c], "列名重复");
         else columns[c] = &*it;
         if (it != kColumns.end() && it->format == Format::Number) channelColumn = c;
     }
-    if (!channelColumn) cells.refuse(0, Cells::kWholeRow, "", "no Channel column");
+    if (!channelColumn) cells.refuse(0, Cells::kWholeRow, "", "没有Channel列");
     if (cells.anyRefused()) return cells.done();
 
     std::size_t firstRecord[kChannels + 1] = {};
@@ -100,7 +100,7 @@ ChannelPlan readOurLayout(const CsvTable& table) {
         const CsvRecord& record = table.records[r];
         if (plan::blank(record)) continue;
         if (record.size() > header.size()) {
-            cells.refuse(r, Cells::kWholeRow, "", "more values than the header names");
+            cells.refuse(r, Cells::kWholeRow, "", "值比标题行的列多");
             continue;
         }
         auto cell = [&](std::size_t c) { return c < record.size() ? std::string_view(record[c]) : std::string_view(); };
@@ -118,7 +118,7 @@ ChannelPlan readOurLayout(const CsvTable& table) {
                 case Format::Text: (void)cells.set(*n, column.prefix, value, r, c); break;
                 case Format::Mhz:
                     if (auto units = plan::unitsOfMhz(value)) (void)cells.set(*n, column.prefix, *units, r, c, value);
-                    else cells.refuse(r, c, value, "a frequency in MHz, to 100 Hz (at most 4 decimals)");
+                    else cells.refuse(r, c, value, "以MHz为单位的频率, 精确到100Hz(最多4位小数)");
                     break;
                 case Format::Item:
                 case Format::Flag: {
@@ -132,11 +132,11 @@ ChannelPlan readOurLayout(const CsvTable& table) {
         if (custom.empty()) continue;
         const std::string_view field = item ? customFieldOf(*item) : std::string_view();
         if (field.empty()) {
-            cells.refuse(r, *customColumn, custom, "only with the SubAudio item 自定义频率, 自定义DCS or 自定义DCS取反");
+            cells.refuse(r, *customColumn, custom, "只用于亚音频选项\"自定义频率\"、\"自定义DCS\"或\"自定义DCS取反\"");
         } else if (auto given = customs.find(field); given != customs.end()) {
             if (given->second.value != custom)
-                cells.refuse(r, *customColumn, custom, "one custom value serves every channel; row " +
-                                                           std::to_string(given->second.record + 1) + " gives " +
+                cells.refuse(r, *customColumn, custom, "所有信道共用一个自定义值; 第" +
+                                                           std::to_string(given->second.record + 1) + "行已给出" +
                                                            given->second.value);
         } else if (cells.set(field, custom, r, *customColumn)) {
             customs.emplace(field, CustomGiven{std::string(custom), r});
@@ -158,8 +158,8 @@ std::string exportChannelPlan(const SettingsModel& model) {
 }
 
 std::string describe(const RefusedCell& cell) {
-    std::string text = "row " + std::to_string(cell.row);
-    if (cell.column > 0) text += ", column " + std::to_string(cell.column) + " (" + cell.header + ") \"" + cell.value + "\"";
+    std::string text = "第" + std::to_string(cell.row) + "行";
+    if (cell.column > 0) text += "第" + std::to_string(cell.column) + "列 (" + cell.header + ") \"" + cell.value + "\"";
     return text + ": " + cell.rule;
 }
 
@@ -168,11 +168,11 @@ ChannelPlan readChannelPlan(std::string_view csv) {
     const CsvRecord none;
     Cells cells(none);
     if (table.badLine != 0) {
-        cells.refuse(table.badLine - 1, Cells::kWholeRow, "", "a quoted value that never ends");
+        cells.refuse(table.badLine - 1, Cells::kWholeRow, "", "引号没有结束");
         return cells.done();
     }
     if (table.records.empty() || plan::blank(table.records[0])) {
-        cells.refuse(0, Cells::kWholeRow, "", "no header row");
+        cells.refuse(0, Cells::kWholeRow, "", "没有标题行");
         return cells.done();
     }
     const CsvRecord& header = table.records[0];

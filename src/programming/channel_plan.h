@@ -25,7 +25,7 @@ struct RefusedCell {
     std::string header, value, rule;
 };
 
-// "row 3, column 4 (RxMHz) "400.0120": 输入频率错误"
+// "第3行第4列 (RxMHz) "400.0120": 输入频率错误" (in English "row 3, column 4 (RxMHz) ...")
 std::string describe(const RefusedCell& cell);
 
 struct ChannelPlan {

@@ -34,19 +34,19 @@ public:
 
     void frequencies(int n) const {
         const auto rx = unitsOf((*this)[Frequency]);
-        if (!rx) return refuse(Frequency, "a frequency in MHz, to 100 Hz");
+        if (!rx) return refuse(Frequency, "以MHz为单位的频率, 精确到100Hz");
         set(n, "ERfreq", std::to_string(*rx), Frequency);
         const std::string_view duplex = (*this)[Duplex];
         if (duplex.empty()) return set(n, "Efreq", std::to_string(*rx), Frequency);
-        if (duplex == "off") return refuse(Duplex, "this terminal has no receive-only channel");
+        if (duplex == "off") return refuse(Duplex, "本终端没有只收不发的信道");
         const auto offset = unitsOf((*this)[Offset]);
-        if (!offset) return refuse(Offset, "a frequency in MHz, to 100 Hz");
+        if (!offset) return refuse(Offset, "以MHz为单位的频率, 精确到100Hz");
         std::optional<std::int64_t> tx;
         if (duplex == "+") tx = *rx + *offset;
         else if (duplex == "-") tx = *rx - *offset;
         else if (duplex == "split") tx = *offset;
-        else return refuse(Duplex, "\"\", \"+\", \"-\", \"split\"");
-        if (*tx < 0) return refuse(Offset, "below 0 MHz");
+        else return refuse(Duplex, "只能是\"\"、\"+\"、\"-\"或\"split\"");
+        if (*tx < 0) return refuse(Offset, "低于0 MHz");
         set(n, "Efreq", std::to_string(*tx), Offset);
     }
 
@@ -57,20 +57,20 @@ public:
         if (mode == "Tone" || mode == "TSQL") {
             const Col freq = mode == "Tone" ? RTone : CTone;
             const auto item = toneItem((*this)[freq]);
-            if (!item) return refuse(freq, "not a tone of this terminal's sub-audio list");
+            if (!item) return refuse(freq, "不是本终端亚音频列表中的频率");
             set(n, "CB_CH", std::to_string(*item), freq);
             return set(n, "CB_valid", mode == "Tone" ? kTransmitOnly : kBothWays, Tone);
         }
         if (mode == "DTCS") {
             const std::string_view polarity = (*this)[DtcsPolarity];
             if (!polarity.empty() && polarity != "NN" && polarity != "RR")
-                return refuse(DtcsPolarity, "one polarity both ways (NN or RR) on this terminal");
+                return refuse(DtcsPolarity, "本终端收发只能用同一极性(NN或RR)");
             const auto item = dcsItem((*this)[DtcsCode], polarity == "RR");
-            if (!item) return refuse(DtcsCode, "not a DCS code of this terminal's sub-audio list");
+            if (!item) return refuse(DtcsCode, "不是本终端亚音频列表中的DCS码");
             set(n, "CB_CH", std::to_string(*item), DtcsCode);
             return set(n, "CB_valid", kBothWays, Tone);
         }
-        refuse(Tone, "not offered by this terminal (\"\", Tone, TSQL or DTCS)");
+        refuse(Tone, "本终端不支持(只能是\"\"、Tone、TSQL或DTCS)");
     }
 
 private:
@@ -90,7 +90,7 @@ ChannelPlan readChirpPlan(const CsvTable& table) {
         auto it = std::find(header.begin(), header.end(), kHeaders[c]);
         at[c] = it == header.end() ? kAbsent : static_cast<std::size_t>(it - header.begin());
     }
-    if (at[Frequency] == kAbsent) cells.refuse(0, Cells::kWholeRow, "", "no Frequency column");
+    if (at[Frequency] == kAbsent) cells.refuse(0, Cells::kWholeRow, "", "没有Frequency列");
     if (cells.anyRefused()) return cells.done();
 
     std::size_t firstRecord[kChannels + 1] = {};

@@ -120,7 +120,7 @@ void Cells::refuse(std::size_t record, std::size_t column, std::string_view valu
 std::optional<std::string> Cells::set(std::string_view name, std::string_view value, std::size_t record,
                                       std::size_t column, std::optional<std::string_view> written) {
     const ParamKey* key = findParamKey(name);
-    InputCheck check = key ? checkInput(*key, value) : InputCheck{std::nullopt, "no such setting"};
+    InputCheck check = key ? checkInput(*key, value) : InputCheck{std::nullopt, "没有这个设置项"};
     if (!check.value) {
         refuse(record, column, written.value_or(value), std::move(check.rule));
         return std::nullopt;
@@ -139,12 +139,12 @@ std::optional<int> channelNumber(Cells& cells, std::string_view value, std::size
     int n = 0;
     auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
     if (value.empty() || ec != std::errc() || end != value.data() + value.size() || n < 1 || n > kChannels) {
-        cells.refuse(record, column, value, "a channel number from 1 to 32");
+        cells.refuse(record, column, value, "1到32之间的信道号");
         return std::nullopt;
     }
     if (firstRecord[n] != 0) {
-        cells.refuse(record, column, value, "channel " + std::to_string(n) + " is already in row " +
-                                                std::to_string(firstRecord[n] + 1));
+        cells.refuse(record, column, value, "信道" + std::to_string(n) + "已在第" +
+                                                std::to_string(firstRecord[n] + 1) + "行");
         return std::nullopt;
     }
     firstRecord[n] = record;

@@ -20,7 +20,7 @@ TEST_F(Channels, ExportImportAndARefusedPlanThatChangesNothing) {
     std::ofstream(plan, std::ios::binary) << "Channel,Name,RxMHz,SubAudio\r\n7,仓库,435.0250,5--79.7Hz\r\n";
     CliOutcome in = runCli({"channels", "import", plan, ini});
     ASSERT_EQ(in.code, 0) << in.err;
-    EXPECT_EQ(in.out, "3 settings from " + plan + " into " + ini + "\n");
+    EXPECT_EQ(in.out, "3个设置: 从" + plan + "写入" + ini + "\n");
     CliOutcome d = runCli({"diff", copy, ini});
     EXPECT_EQ(d.out,
               "[信道设置]\n"
@@ -42,7 +42,9 @@ TEST_F(Channels, ExportImportAndARefusedPlanThatChangesNothing) {
            "2,Bad,438.500000,,0,TSQL,88.5,69.4,023,NN\r\n";
     CliOutcome refused = runCli({"channels", "import", plan, ini});
     EXPECT_EQ(refused.code, 1);
-    EXPECT_EQ(refused.err, "tq350: " + plan + ": row 3, column 8 (cToneFreq) \"69.4\": not a tone of this terminal's sub-audio list\n");
+    EXPECT_EQ(refused.err, "tq350: " + plan + ": 第3行第8列 (cToneFreq) \"69.4\": 不是本终端亚音频列表中的频率\n");
+    EXPECT_EQ(runCli({"--lang", "en", "channels", "import", plan, ini}).err,
+              "tq350: " + plan + ": row 3, column 8 (cToneFreq) \"69.4\": not a tone of this terminal's sub-audio list\n");
     EXPECT_EQ(readAll(ini), before);
     EXPECT_EQ(runCli({"channels", "import", plan}).code, 2);
 }

@@ -36,12 +36,13 @@ TEST_F(Fleet, WritesEachTerminalWithItsRowAndGoesOnPastAFailure) {
     SimPort line(std::move(bench), {.stay = 1000ms, .gap = 1000ms});
     std::ofstream(list, std::ios::binary) << "\xEF\xBB\xBF" "Euser_id,E_username\r\n1001,一号\r\n1002,二号\r\n\r\n1003,\r\n";
 
-    CliOutcome r = runCli({"fleet", ini, list, "--poll", "50", "--com", std::string(kPort)});
+    // In English here; the log holds the same words in either language.
+    CliOutcome r = runCli({"--lang", "en", "fleet", ini, list, "--poll", "50", "--com", std::string(kPort)});
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_EQ(r.out,
               "row 2: written (TQ350 SIM #1)\n"
               "row 3: connect the next terminal\n"
-              "row 3: failed: 写入数据失败 (TQ350 SIM #2)\n"
+              "row 3: failed: Writing data failed (TQ350 SIM #2)\n"
               "row 5: connect the next terminal\n"
               "row 5: written (TQ350 SIM #3)\n"
               "2 written, 1 failed\n");
@@ -74,16 +75,16 @@ TEST_F(Fleet, VerifyLogsATerminalThatStoresAChangedByteAsFailedAndGoesOn) {
 
     CliOutcome r = runCli({"fleet", ini, list, "--verify", "--poll", "50", "--com", std::string(kPort)});
     EXPECT_EQ(r.code, 1) << r.err;
-    const std::string failure = "failed: 校验失败: 扇区 0 第 44 字节与写入的不同 (写入 0xB6, 读回 0xB7)";
+    const std::string failure = "校验失败: 扇区 0 第 44 字节与写入的不同 (写入 0xB6, 读回 0xB7)";
     EXPECT_EQ(r.out,
-              "row 2: verified (TQ350 SIM #1)\n"
-              "row 3: connect the next terminal\n"
-              "row 3: " + failure + " (TQ350 SIM #2)\n"
-              "row 4: connect the next terminal\n"
-              "row 4: verified (TQ350 SIM #3)\n"
-              "2 written, 1 failed\n");
+              "第2行: 已校验 (TQ350 SIM #1)\n"
+              "第3行: 请接上下一台终端\n"
+              "第3行: 失败: " + failure + " (TQ350 SIM #2)\n"
+              "第4行: 请接上下一台终端\n"
+              "第4行: 已校验 (TQ350 SIM #3)\n"
+              "已写入2台, 失败1台\n");
     const std::string log = readAll(dir + "/list.log.csv");
-    EXPECT_NE(log.find(",\"" + failure + "\",TQ350 SIM #2\r\n"), std::string::npos) << log;  // quoted: it holds a comma
+    EXPECT_NE(log.find(",\"failed: " + failure + "\",TQ350 SIM #2\r\n"), std::string::npos) << log;  // quoted: it holds a comma
     // Each terminal was read back after its write.
     line.host.withTerminals([](std::vector<sim::Terminal>& t) {
         for (const sim::Terminal& one : t) {
@@ -102,10 +103,15 @@ TEST_F(Fleet, AListTheWindowWouldRefuseSendsNothing) {
     CliOutcome r = runCli({"fleet", ini, list, "--com", std::string(kPort)});
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err,
+              "tq350: " + list + ": 第1行第2列 (Bogus): 没有这个设置项\n"
+              "tq350: " + list + ": 第1行第3列 (EUserLabel): 写入终端时不写这个设置项\n"
+              "tq350: " + list + ": 第1行第4列 (EUSER_ID): 列名重复\n"
+              "tq350: " + list + ": 第2行第1列 (Euser_id) \"0\": 用户编号在1和14009999之间\n");
+    EXPECT_EQ(runCli({"--lang", "en", "fleet", ini, list, "--com", std::string(kPort)}).err,
               "tq350: " + list + ": row 1, column 2 (Bogus): no such setting\n"
               "tq350: " + list + ": row 1, column 3 (EUserLabel): not a setting that a write stores in the terminal\n"
               "tq350: " + list + ": row 1, column 4 (EUSER_ID): named twice\n"
-              "tq350: " + list + ": row 2, column 1 (Euser_id) \"0\": 用户编号在1和14009999之间\n");
+              "tq350: " + list + ": row 2, column 1 (Euser_id) \"0\": The user number lies between 1 and 14009999\n");
     EXPECT_TRUE(line.wire().empty());
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "lang/shown_text.h"
 #include "paramfile/param_keys.h"
 #include "programming/channel_plan_ops.h"
 #include "shell/recording_shell.h"
@@ -25,9 +26,10 @@ std::vector<std::string> channelValues(const SettingsModel& m) {
     return out;
 }
 
+// The refusals as an English run shows them (a Chinese run shows the Chinese originals).
 std::vector<std::string> refusals(const ChannelPlan& plan) {
     std::vector<std::string> out;
-    for (const RefusedCell& c : plan.refused) out.push_back(describe(c));
+    for (const RefusedCell& c : plan.refused) out.push_back(englishText(describe(c)));
     return out;
 }
 
@@ -76,21 +78,22 @@ TEST(ChannelPlan, EveryRefusedCellIsNamedAndNothingIsSet) {
         "5,,,自定义频率,150.1,,\r\n"
         "6,,,自定义频率,88.5,,\r\n");
     const std::vector<std::string> expected = {
-        "row 3, column 3 (TxMHz) \"400.0120\": 输入频率错误",
-        "row 3, column 6 (ColourCode) \"16\": 色码取值范围：0--15",
+        "row 3, column 3 (TxMHz) \"400.0120\": Wrong frequency",
+        "row 3, column 6 (ColourCode) \"16\": Colour code 0 to 15",
         "row 3, column 7 (Scan) \"2\": 0 or 1",
         "row 4, column 1 (Channel) \"33\": a channel number from 1 to 32",
         "row 5, column 2 (Name) \"一二三四五六七八九\": at most 16 bytes (a Chinese character takes 2)",
         "row 5, column 3 (TxMHz) \"400.01255\": a frequency in MHz, to 100 Hz (at most 4 decimals)",
-        "row 5, column 5 (Custom) \"300\": 取值应小于255",
+        "row 5, column 5 (Custom) \"300\": The value must be less than 255",
         "row 6, column 1 (Channel) \"1\": channel 1 is already in row 2",
-        "row 7, column 5 (Custom) \"150.1\": only with the SubAudio item 自定义频率, 自定义DCS or 自定义DCS取反",
+        "row 7, column 5 (Custom) \"150.1\": only with the SubAudio item \"Custom freq.\", \"Custom DCS\" or \"Custom DCS inv.\"",
         "row 9, column 5 (Custom) \"88.5\": one custom value serves every channel; row 8 gives 150.1",
     };
     EXPECT_EQ(refusals(plan), expected);
     EXPECT_TRUE(plan.settings.empty());
     EXPECT_EQ(describe(readChannelPlan("Channel,Colour\r\n").refused.at(0)),
-              "row 1, column 2 (Colour) \"Colour\": not a column of a channel plan");
+              "第1行第2列 (Colour) \"Colour\": 不是信道表的列");
+    EXPECT_EQ(describe(readChannelPlan("Channel,Name\r\n\"1,x\r\n").refused.at(0)), "第2行: 引号没有结束");
 }
 
 constexpr const char* kChirpHeader =
@@ -155,8 +158,8 @@ TEST(ChannelPlanFile, ARefusedImportSaysSoOnceAndChangesNothing) {
     shell.calls.clear();
     EXPECT_EQ(importChannelPlanFile(model, shell), FileOutcome::Failed);
     EXPECT_EQ(shell.messages(), std::vector<std::string>{"错误信息: " + path + ".csv:\n"
-                                                         "row 2, column 3 (ColourCode) \"16\": 色码取值范围：0--15\n"
-                                                         "row 3, column 3 (ColourCode) \"99\": 色码取值范围：0--15"});
+                                                         "第2行第3列 (ColourCode) \"16\": 色码取值范围：0--15\n"
+                                                         "第3行第3列 (ColourCode) \"99\": 色码取值范围：0--15"});
     EXPECT_EQ(toUtf8(model.text("EChName1")), "用于测试的信道一");
     std::filesystem::remove_all(folder);
 }
