@@ -262,6 +262,8 @@ constexpr Gloss kWindow[] = {
 
     // Item lists.
     {"默认", "Default"},
+    {"已记住的设置", "remembered"},
+    {"默认规则", "default"},
     {"标准", "Standard"},
     {"自定义", "Custom"},
     {"收发有效", "RX and TX"},

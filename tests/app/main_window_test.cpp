@@ -1,7 +1,9 @@
 // The frame of the main window and the rules its controls run.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 #include "app/app_session.h"
 #include "app/guarded_application.h"
@@ -187,6 +190,39 @@ TEST_F(Window, SmallerPagesScrollAndThePlaceIsRemembered) {
     EXPECT_EQ(next.window().height(), 500);
     EXPECT_EQ(next.window().width(), next.window().openingSize().width());
     EXPECT_EQ(next.window().y(), 30);
+}
+
+// The phone book's number takes what a dialled number holds, as typed; its name any text. Tab
+// leaves a grid after its last cell; its columns may be widened by the person.
+TEST_F(Window, GridsTypeByColumnAndLetTabOut) {
+    session.window().hooks().pageChangedByUser = nullptr;
+    win().show();
+    QCoreApplication::processEvents();
+    auto* book = child<QTableWidget>(win(), "SGPhoneBook");
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+    for (const auto& [column, typed, kept] : {std::tuple{1, "12abc*#", "12*#"}, std::tuple{0, "王abc", "王abc"}}) {
+        book->setFocus();
+        book->setCurrentCell(4, column);
+        book->edit(book->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        testing::typeText(editor, qs(typed));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the edit is committed after the key
+        EXPECT_EQ(toUtf8(session.model().cell("SGPhoneBook", column + 1, 5)), kept) << column;
+    }
+    const QString hint = book->item(0, 1)->text();  // a text the rule would refuse stays as it is
+    EXPECT_EQ(hint, qs("号码可输入20个字符"));
+
+    book->setFocus();
+    book->setCurrentCell(book->rowCount() - 1, book->columnCount() - 2);
+    QTest::keyClick(book, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), book);  // to the last cell
+    EXPECT_EQ(book->currentColumn(), book->columnCount() - 1);
+    QTest::keyClick(book, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), book);  // and out
+    EXPECT_EQ(book->currentRow(), book->rowCount() - 1);
 }
 
 TEST_F(Window, PagesNeverScrollSidewaysNorCutAnItem) {
