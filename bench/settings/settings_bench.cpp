@@ -42,6 +42,30 @@ void BM_PresetsAndReset(benchmark::State& state) {
 }
 BENCHMARK(BM_PresetsAndReset);
 
+// A plan import of 32 whole channels, undone and redone: one iteration is one undo and one redo.
+void BM_UndoPlanImport(benchmark::State& state) {
+    tq::SettingsModel m;
+    int observed = 0;
+    m.observe([&](const std::string&, tq::Change) { ++observed; });
+    {
+        tq::EditStep import(m);
+        for (int n = 1; n <= 32; ++n) {
+            m.setText(tq::memberName("Efreq", n), tq::gbk("4301250"));
+            m.setText(tq::memberName("ERfreq", n), tq::gbk("4301250"));
+            m.setText(tq::memberName("EChName", n), tq::gbk("信道"));
+            m.setValue(tq::memberName("CB_CH", n), 17);
+            for (const char* flag : {"CB_A", "CB_vox", "CB_DAT", "CB_ENC", "CB_tran", "CB_scan", "CB_show", "CB_OVCM"})
+                m.setChecked(tq::memberName(flag, n), !m.checked(tq::memberName(flag, n)));
+        }
+    }
+    for (auto _ : state) {
+        (void)m.undo();
+        (void)m.redo();
+    }
+    benchmark::DoNotOptimize(observed);
+}
+BENCHMARK(BM_UndoPlanImport);
+
 }  // namespace
 
 BENCHMARK_MAIN();

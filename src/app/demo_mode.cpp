@@ -29,7 +29,7 @@ std::unique_ptr<DemoTerminal> DemoTerminal::start() {
 DemoTerminal::~DemoTerminal() { setPortOverride(kDemoPort, ""); }
 
 void DemoTerminal::mark(MainWindow& window) const {
-    window.setWindowTitle(window.windowTitle() + ui(" - 演示: COM3 为模拟终端"));
+    window.setCaptionNote(ui(" - 演示: COM3 为模拟终端"));
     window.setStatus(1, ui("COM3: 模拟终端 (演示)"));
 }
 

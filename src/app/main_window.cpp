@@ -1,8 +1,11 @@
 #include "app/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -32,6 +35,7 @@
 #include "settings/column_switch.h"
 #include "settings/grid_titles.h"
 #include "settings/presets.h"
+#include "settings/undo.h"
 #include "userfiles/window_config.h"
 
 namespace tq::app {
@@ -82,6 +86,9 @@ std::string pageLook() {
            utf8(QApplication::style()->name());
 }
 
+// The caption the window always begins with, with the program's one version.
+std::string caption() { return "终端写频软件 V" + std::string(kProgramVersion); }
+
 }  // namespace
 
 MainWindow::MainWindow(SettingsModel& model, AppState& state, Pages pages)
@@ -90,8 +97,8 @@ MainWindow::MainWindow(SettingsModel& model, AppState& state, Pages pages)
                                Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       model_(model), state_(state) {
     setObjectName("TMainForm");
-    setWindowTitle(ui("终端写频软件 V" + std::string(kProgramVersion)));
     fillGridTitles(model_);
+    buildUndoActions();
 
     binder_ = new SettingBinder(model_, this);
     auto* central = new QWidget(this);
@@ -122,8 +129,11 @@ MainWindow::MainWindow(SettingsModel& model, AppState& state, Pages pages)
     onClick("B_Help", [this] { HelpForm::show(this); });
     onClick("B_About", [this] { VersionForm::show(this); });
     onClick("BExit", [this] {
+        if (hooks_.mayClose && !hooks_.mayClose()) return;
+        closeSettled_ = true;
         if (hooks_.beforeExit) hooks_.beforeExit();
         close();
+        closeSettled_ = false;
     });
 
     fitPages();
@@ -133,7 +143,57 @@ MainWindow::~MainWindow() = default;
 
 QWidget* MainWindow::buildPage(int index) {
     PageBuilder builder(*binder_, [this](const std::string& label) { switchColumn(model_, label); });
-    return builder.build(mainPages()[static_cast<std::size_t>(index)], pages_);
+    QWidget* page = builder.build(mainPages()[static_cast<std::size_t>(index)], pages_);
+    // Right click on a page: undo and redo.
+    page->setContextMenuPolicy(Qt::ActionsContextMenu);
+    page->addActions({undo_, redo_});
+    return page;
+}
+
+void MainWindow::buildUndoActions() {
+    undo_ = new QAction(ui("撤销"), this);
+    undo_->setObjectName("ActionUndo");
+    undo_->setShortcuts(QKeySequence::Undo);
+    redo_ = new QAction(ui("重做"), this);
+    redo_->setObjectName("ActionRedo");
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* a : {undo_, redo_}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    connect(undo_, &QAction::triggered, this, [this] { (void)undoEdit(model_, state_); });
+    connect(redo_, &QAction::triggered, this, [this] { (void)redoEdit(model_, state_); });
+    model_.onHistoryChange([this] { showHistoryState(); });
+    // The fields' own undo would take the keys first and know nothing of the settings.
+    qApp->installEventFilter(this);
+    showHistoryState();
+}
+
+void MainWindow::showHistoryState() {
+    undo_->setEnabled(model_.canUndo());
+    redo_->setEnabled(model_.canRedo());
+    const std::string& file = model_.paramFile();
+    const QString name = file.empty() ? ui("无文件") : QFileInfo(QString::fromLocal8Bit(file.c_str())).fileName();
+    setWindowTitle(ui(caption()) + " - " + name + "[*]" + captionNote_);
+    setWindowModified(model_.modified());
+}
+
+void MainWindow::setCaptionNote(const QString& note) {
+    captionNote_ = note;
+    showHistoryState();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        for (QAction* a : {undo_, redo_})
+            if (a->shortcuts().contains(QKeySequence(key->keyCombination()))) {
+                event->ignore();  // not the field's: the window's action takes it
+                return true;
+            }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::buildRemainingPages() {
@@ -334,7 +394,7 @@ void MainWindow::setFieldExitHandler(FieldExitHandler handler) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A transfer that lets the window repaint still runs below this event: it ends first.
-    if (state_.terminalBusy) {
+    if (state_.terminalBusy || (!closeSettled_ && hooks_.mayClose && !hooks_.mayClose())) {
         event->ignore();
         return;
     }

@@ -14,6 +14,7 @@
 #include "shell/shell.h"
 
 class QAbstractButton;
+class QAction;
 class QLabel;
 class QTabWidget;
 class QTimer;
@@ -31,6 +32,7 @@ public:
         std::function<void()> pictureDoubleClicked;   // Image1
         std::function<void()> beforeExit;             // BExit, before the window closes
         std::function<void()> closing;                // the window closes, by any means
+        std::function<bool()> mayClose;               // unsaved edits settled; false keeps it open
     };
 
     // Which pages the constructor builds: all of them, or only the first one, so that the window
@@ -67,8 +69,14 @@ public:
 
     void setFieldExitHandler(FieldExitHandler handler);
 
+    // A note after the caption and the file's name (the demonstration says so).
+    void setCaptionNote(const QString& note);
+    QAction* undoAction() const { return undo_; }
+    QAction* redoAction() const { return redo_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildCommandColumn(QWidget* parent);
@@ -84,6 +92,8 @@ private:
     void fitPages();
     void buildStatusBar();
     void buildTimers();
+    void buildUndoActions();
+    void showHistoryState();
 
     SettingsModel& model_;
     AppState& state_;
@@ -92,6 +102,10 @@ private:
     QTabWidget* pages_;
     QLabel* panels_[3] = {};
     QTimer* timers_[4] = {};
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QString captionNote_;
+    bool closeSettled_ = false;  // BExit asked about unsaved edits already
     bool programPageChange_ = false;
     bool pagesMissing_ = false;
     QSize openingSize_;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/page_layout.h"
+#include "layout/page_layout.h"
 
 class QWidget;
 

@@ -62,13 +62,32 @@ QString qtFileFilter(std::string_view filter) {
 QtShell::QtShell(MainWindow& window, WriteDataForm& notice) : window_(window), notice_(notice) {}
 
 Answer QtShell::message(Icon icon, std::string_view caption, std::string_view text, Buttons buttons) {
+    struct Choice {
+        Buttons set;
+        std::string_view text;
+        QMessageBox::ButtonRole role;
+        Answer answer;
+    };
+    // The first of a set is the default; a box closed without a choice answers the last.
+    static constexpr Choice kChoices[] = {
+        {Buttons::Ok, "确定", QMessageBox::AcceptRole, Answer::Ok},
+        {Buttons::OkCancel, "确定", QMessageBox::AcceptRole, Answer::Ok},
+        {Buttons::OkCancel, "取消", QMessageBox::RejectRole, Answer::Cancel},
+        {Buttons::SaveDiscardCancel, "存盘", QMessageBox::AcceptRole, Answer::Save},
+        {Buttons::SaveDiscardCancel, "不存盘", QMessageBox::DestructiveRole, Answer::Discard},
+        {Buttons::SaveDiscardCancel, "取消", QMessageBox::RejectRole, Answer::Cancel},
+    };
     QMessageBox box(boxIcon(icon), ui(caption), ui(text), QMessageBox::NoButton, &window_);
-    QPushButton* ok = box.addButton(ui("确定"), QMessageBox::AcceptRole);
-    if (buttons == Buttons::OkCancel) box.addButton(ui("取消"), QMessageBox::RejectRole);
-    box.setDefaultButton(ok);
+    std::vector<std::pair<QAbstractButton*, Answer>> shown;
+    for (const Choice& c : kChoices)
+        if (c.set == buttons) shown.emplace_back(box.addButton(ui(c.text), c.role), c.answer);
+    box.setDefaultButton(static_cast<QPushButton*>(shown.front().first));
+    box.setEscapeButton(shown.back().first);
     fitCaption(box);
     box.exec();
-    return box.clickedButton() == ok ? Answer::Ok : Answer::Cancel;
+    for (const auto& [button, answer] : shown)
+        if (box.clickedButton() == button) return answer;
+    return shown.back().second;
 }
 
 void QtShell::setStatus(int panel, std::string_view text) {

@@ -24,6 +24,7 @@
 #include "app/grid_view.h"
 #include "app/qt_text.h"
 #include "lang/language.h"
+#include "text/control_chars.h"
 
 namespace tq::app {
 namespace {
@@ -222,7 +223,14 @@ void SettingBinder::connectEdits(const Bound& b) {
         case Kind::Grid:
             connect(static_cast<QTableWidget*>(b.widget), &QTableWidget::itemChanged, this,
                     [m, name](QTableWidgetItem* item) {
-                        m->setCell(name, item->column() + 1, item->row() + 1, toGbkText(item->text()));
+                        GbkText text = toGbkText(item->text());
+                        // A cell is one value: a pasted line break or tab is refused, as typing is.
+                        if (findControl(text.bytes()) != std::string::npos) {
+                            QSignalBlocker quiet(item->tableWidget());
+                            item->setText(fromGbk(m->cell(name, item->column() + 1, item->row() + 1)));
+                            return;
+                        }
+                        m->setCell(name, item->column() + 1, item->row() + 1, std::move(text));
                     });
             break;
     }
@@ -309,6 +317,7 @@ void SettingBinder::showGrid(const Bound& b) {
 }
 
 bool SettingBinder::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) model_.sealEdit();  // typing here again is a new step
     if (event->type() == QEvent::FocusOut && fieldExit_ && !refocusing_) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Only a move to another control of the window counts as leaving the field.

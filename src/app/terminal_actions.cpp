@@ -1,6 +1,8 @@
 #include "app/terminal_actions.h"
 
-#include <string>
+#include <QApplication>
+#include <QSessionManager>
+
 
 #include "app/app_session.h"
 #include "paramfile/param_file_ops.h"
@@ -17,6 +19,7 @@ void wireTerminalActions(AppSession& s) {
     keepBackups(s.terminalHooks());
     // The outcome has been shown to the person by the job itself.
     w.onClick("BReadv", [&s] {
+        if (!settleUnsavedEdits(s.model(), s.shell())) return;
         auto ctx = s.terminalContext();
         (void)readTerminal(ctx);
     });
@@ -26,13 +29,20 @@ void wireTerminalActions(AppSession& s) {
     });
     // The status bar names the file once the job is done.
     w.onClick("Bwritefile", [&s] {
-        std::string path;
-        if (saveParamFile(s.model(), s.shell(), &path) == FileOutcome::Done) s.shell().setStatus(2, savedStatus(path));
+        if (saveParamFile(s.model(), s.shell()) == FileOutcome::Done) s.shell().setStatus(2, savedStatus(s.model().paramFile()));
     });
     w.onClick("Breadfile", [&s] {
-        std::string path;
-        if (loadParamFile(s.model(), s.state(), s.shell(), &path) == FileOutcome::Done)
-            s.shell().setStatus(2, loadedStatus(path));
+        if (settleUnsavedEdits(s.model(), s.shell()) &&
+            loadParamFile(s.model(), s.state(), s.shell()) == FileOutcome::Done)
+            s.shell().setStatus(2, loadedStatus(s.model().paramFile()));
+    });
+    w.hooks().mayClose = [&s] { return settleUnsavedEdits(s.model(), s.shell()); };
+    // Logging out of the desktop asks too, where the session lets the program ask.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &w, [&s](QSessionManager& session) {
+        if (!s.model().modified() || !session.allowsInteraction()) return;
+        const bool settled = settleUnsavedEdits(s.model(), s.shell());
+        session.release();
+        if (!settled) session.cancel();
     });
 }
 

@@ -12,8 +12,9 @@ ConsoleShell::ConsoleShell(ConsoleAnswers answers, std::FILE* out, std::FILE* er
 Answer ConsoleShell::message(Icon icon, std::string_view, std::string_view text, Buttons buttons) {
     endProgressLine();
     const std::string t = shownText(text);
-    if (buttons == Buttons::OkCancel) {
-        Answer a = answers_.yes ? Answer::Ok : Answer::Cancel;
+    if (buttons != Buttons::Ok) {
+        // Only an OK can be given by --yes; any other question is cancelled.
+        Answer a = answers_.yes && buttons == Buttons::OkCancel ? Answer::Ok : Answer::Cancel;
         std::fprintf(err_, "%s\n  %s\n", t.c_str(),
                      a == Answer::Ok ? "answered OK (--yes)" : "answered Cancel (give --yes to answer OK)");
         std::fflush(err_);

@@ -21,7 +21,6 @@
 namespace tq::cli {
 namespace {
 
-constexpr const char* kUsage = "diff A B [--com NAME]   (A, B: FILE.ini, a 32 KiB image, or terminal)";
 constexpr std::string_view kTerminal = "terminal";
 constexpr int kExitDifferent = 1;
 constexpr int kExitTrouble = 2;
@@ -79,33 +78,14 @@ bool loadSide(const std::string& name, const std::string& port, Side& side) {
 
 }  // namespace
 
-namespace {
+bool diffArguments(const Arguments& args) { return hasOperands(args, 2); }
 
-struct DiffArgs {
-    std::string port = kDefaultPort;
-    std::vector<std::string> sides;  // two
-};
+int diffCommand(const Arguments& args) {
+    if (!diffArguments(args)) return args.usage();
 
-std::optional<DiffArgs> parse(std::vector<std::string> args) {
-    DiffArgs d;
-    if (!takeComOption(args, d.port) || args.size() != 2) return std::nullopt;
-    for (const std::string& a : args)
-        if (a.empty() || a[0] == '-') return std::nullopt;
-    d.sides = std::move(args);
-    return d;
-}
-
-}  // namespace
-
-bool diffArguments(const std::vector<std::string>& args) { return parse(args).has_value(); }
-
-int diffCommand(const std::vector<std::string>& args) {
-    const auto parsed = parse(args);
-    if (!parsed) return usage(kUsage);
-
+    const std::string port = args.port();
     Side before, after;
-    if (!loadSide(parsed->sides[0], parsed->port, before) || !loadSide(parsed->sides[1], parsed->port, after))
-        return kExitTrouble;
+    if (!loadSide(args.operands[0], port, before) || !loadSide(args.operands[1], port, after)) return kExitTrouble;
     const auto differences = compareSides(before.compared(), after.compared());
     const std::string lines = differenceLines(differences);
     std::fwrite(lines.data(), 1, lines.size(), stdout);

@@ -17,28 +17,10 @@
 namespace tq::cli {
 namespace {
 
-constexpr const char* kPictureUsage = "picture [--fit|--crop] boot|off|wallpaper FILE [--com NAME]";
-
 int download(const DownloadKind& kind, const FileOnPort& a, const PictureSource& otherPictures = {}) {
     TerminalSession session(a.port, a.answersWithWholePath());
     auto ctx = session.context();
     return downloadClicked(ctx, kind.button, otherPictures) ? kExitOk : kExitFailed;
-}
-
-// Takes "--fit" or "--crop" out of args, wherever it stands. False when both are given, or one
-// twice.
-bool takeFitOption(std::vector<std::string>& args, std::optional<PictureFit>& fit) {
-    for (std::size_t i = 0; i < args.size();) {
-        const bool isFit = args[i] == "--fit";
-        if (!isFit && args[i] != "--crop") {
-            ++i;
-            continue;
-        }
-        if (fit) return false;
-        fit = isFit ? PictureFit::Fit : PictureFit::Crop;
-        args.erase(args.begin() + static_cast<long>(i));
-    }
-    return true;
 }
 
 // What the command line makes of a picture that is not an exact 240 x 320 24-bit bitmap:
@@ -63,15 +45,15 @@ struct PictureArgs {
 };
 
 // nullopt when the arguments are wrong; said tells whether the reason has been printed.
-std::optional<PictureArgs> parsePicture(const std::vector<std::string>& args, bool& said) {
+std::optional<PictureArgs> parsePicture(const Arguments& args, bool& said) {
     said = false;
-    std::vector<std::string> rest = args;
-    std::optional<PictureFit> fit;
-    if (!takeFitOption(rest, fit)) return std::nullopt;
-    const DownloadKind* kind = rest.empty() ? nullptr : downloadKindNamed(rest[0]);
+    const std::size_t fits = args.values("--fit").size() + args.values("--crop").size();
+    if (fits > 1 || !hasOperands(args, 2)) return std::nullopt;
+    const std::optional<PictureFit> fit =
+        fits == 0 ? std::nullopt : std::optional(args.given("--fit") ? PictureFit::Fit : PictureFit::Crop);
+    const DownloadKind* kind = downloadKindNamed(args.operands[0]);
     if (!kind || kind->payload != Payload::Picture) return std::nullopt;
-    const auto a = fileOnPort({rest.begin() + 1, rest.end()});
-    if (!a) return std::nullopt;
+    const FileOnPort a{args.operands[1], args.port()};
     if (fit && !pictureConverter()) {
         std::fprintf(stderr, "tq350: %s\n",
                      shownText("picture --fit 和 --crop 只在完整版(带窗口的版本)中可用; "
@@ -80,34 +62,34 @@ std::optional<PictureArgs> parsePicture(const std::vector<std::string>& args, bo
         said = true;
         return std::nullopt;
     }
-    return PictureArgs{kind, *a, fit};
+    return PictureArgs{kind, a, fit};
 }
 
 }  // namespace
 
-bool pictureArguments(const std::vector<std::string>& args) {
+bool pictureArguments(const Arguments& args) {
     bool said = false;
     return parsePicture(args, said).has_value();
 }
 
-int pictureCommand(const std::vector<std::string>& args) {
+int pictureCommand(const Arguments& args) {
     bool said = false;
     const auto p = parsePicture(args, said);
-    if (!p) return said ? kExitUsage : usage(kPictureUsage);
+    if (!p) return said ? kExitUsage : args.usage();
     bool needsFit = false;
     const int code = download(*p->kind, p->file, convertedAsTold(p->fit, needsFit));
     if (!needsFit) return code;
     const std::string notBitmap = p->file.file + " 不是 240 x 320 的24位位图: 请加 --fit (完整显示, 空白处填黑) 或 "
                                                   "--crop (裁剪, 填满屏幕)";
     std::fprintf(stderr, "tq350: %s\n", shownText(notBitmap).c_str());
-    return usage(kPictureUsage);
+    return args.usage();
 }
 
-bool fontArguments(const std::vector<std::string>& args) { return fileOnPort(args).has_value(); }
+bool fontArguments(const Arguments& args) { return fileOnPort(args).has_value(); }
 
-int fontCommand(const std::vector<std::string>& args) {
+int fontCommand(const Arguments& args) {
     const auto a = fileOnPort(args);
-    return a ? download(*downloadKindNamed("font"), *a) : usage("font FILE [--com NAME]");
+    return a ? download(*downloadKindNamed("font"), *a) : args.usage();
 }
 
 }  // namespace tq::cli

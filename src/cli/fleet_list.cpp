@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "programming/channel_plan.h"
 #include "text/csv.h"
 
 namespace tq::cli {
 namespace {
 
-std::string cellName(std::size_t row, std::size_t column, std::string_view header) {
-    return "第" + std::to_string(row) + "行第" + std::to_string(column) + "列 (" + std::string(header) + ")";
+// A refused cell, named as a plan's cells are (rows as a spreadsheet numbers them).
+std::string refusal(std::size_t record, std::size_t column, std::string_view header, std::string_view value,
+                    std::string rule) {
+    return describe(refusedCell(record, column, header, value, std::move(rule)));
 }
-
-// "第3行: " and why.
-std::string rowSays(std::size_t row, std::string_view why) { return "第" + std::to_string(row) + "行: " + std::string(why); }
 
 bool blank(const CsvRecord& r) {
     return std::all_of(r.begin(), r.end(), [](const std::string& cell) { return cell.empty(); });
@@ -23,11 +23,11 @@ bool blank(const CsvRecord& r) {
 std::vector<FleetRow> fleetRows(std::string_view csv, std::vector<std::string>& refused) {
     const CsvTable table = parseCsv(csv);
     if (table.badLine != 0) {
-        refused.push_back(rowSays(table.badLine, "引号没有结束"));
+        refused.push_back(refusal(table.badLine - 1, kWholeRow, {}, {}, "引号中的值没有结束"));
         return {};
     }
     if (table.records.empty() || blank(table.records[0])) {
-        refused.push_back(rowSays(1, "没有列出设置项的标题行"));
+        refused.push_back(refusal(0, kWholeRow, {}, {}, "没有标题行"));
         return {};
     }
     const CsvRecord& header = table.records[0];
@@ -36,9 +36,9 @@ std::vector<FleetRow> fleetRows(std::string_view csv, std::vector<std::string>& 
     for (std::size_t c = 0; c < header.size(); ++c) {
         std::string rule;
         const ParamKey* key = writtenKey(header[c], rule);
-        if (!key) refused.push_back(cellName(1, c + 1, header[c]) + ": " + rule);
+        if (!key) refused.push_back(refusal(0, c, header[c], header[c], rule));
         else if (std::find(named.begin(), named.end(), key) != named.end())
-            refused.push_back(cellName(1, c + 1, header[c]) + ": 列名重复");
+            refused.push_back(refusal(0, c, header[c], header[c], "列名重复"));
         else named.push_back(key);
     }
 
@@ -47,7 +47,7 @@ std::vector<FleetRow> fleetRows(std::string_view csv, std::vector<std::string>& 
         const CsvRecord& record = table.records[r];
         if (blank(record)) continue;
         if (record.size() > header.size()) {
-            refused.push_back(rowSays(r + 1, "值比标题行的列多"));
+            refused.push_back(refusal(r, kWholeRow, {}, {}, "值比第一行的列名多"));
             continue;
         }
         FleetRow row;
@@ -56,11 +56,11 @@ std::vector<FleetRow> fleetRows(std::string_view csv, std::vector<std::string>& 
             std::string rule;
             if (record[c].empty() || !writtenKey(header[c], rule)) continue;  // said at the header
             if (auto a = writeAssignment(header[c], record[c], rule)) row.settings.push_back(std::move(*a));
-            else refused.push_back(cellName(r + 1, c + 1, header[c]) + " \"" + record[c] + "\": " + rule);
+            else refused.push_back(refusal(r, c, header[c], record[c], rule));
         }
         rows.push_back(std::move(row));
     }
-    if (rows.empty() && refused.empty()) refused.push_back("标题行下面没有数据行");
+    if (rows.empty() && refused.empty()) refused.push_back("标题行下没有终端的行");
     if (!refused.empty()) rows.clear();
     return rows;
 }

@@ -17,17 +17,15 @@ namespace tq::cli {
 
 namespace {
 
-constexpr const char* kUsage = "write FILE.ini [--set KEY=VALUE]... [--verify | --dry-run] [--com NAME]";
-
 struct WriteArgs {
     FileOnPort file;
     WriteOptions options;
 };
 
 // nullopt when the arguments are wrong; said tells whether the reason has been printed.
-std::optional<WriteArgs> parse(std::vector<std::string> args, bool& said) {
+std::optional<WriteArgs> parse(const Arguments& args, bool& said) {
     said = true;
-    auto options = takeWriteOptions(args, kUsage);
+    auto options = writeOptions(args);
     if (!options) return std::nullopt;
     said = false;
     auto file = fileOnPort(args);
@@ -38,15 +36,15 @@ std::optional<WriteArgs> parse(std::vector<std::string> args, bool& said) {
 
 }  // namespace
 
-bool writeArguments(const std::vector<std::string>& args) {
+bool writeArguments(const Arguments& args) {
     bool said = false;
     return parse(args, said).has_value();
 }
 
-int writeCommand(const std::vector<std::string>& args) {
+int writeCommand(const Arguments& args) {
     bool said = false;
     const auto parsed = parse(args, said);
-    if (!parsed) return said ? kExitUsage : usage(kUsage);
+    if (!parsed) return said ? kExitUsage : args.usage();
     const WriteOptions& options = parsed->options;
 
     // A dry run keeps stdout for the changes alone.

@@ -46,7 +46,7 @@ OpenError SerialLink::openQuietly(std::string_view portName) {
     if (port_ && failure_.error == OpenError::None) {
         if (auto trace = serialTrace()) {
             trace->note("open " + device_);
-            port_ = tracedPort(std::move(port_), std::move(trace));
+            port_ = tracedPort(std::move(port_), std::move(trace), device_);
         }
         return OpenError::None;
     }

@@ -29,15 +29,19 @@ FileOutcome cannotWrite(Shell& shell, const std::string& path) {
 
 std::string replaceQuestion(const std::string& path) { return "文件[" + path + "]已存在,是否覆盖?"; }
 
-FileOutcome saveParamFile(const SettingsModel& model, Shell& shell, std::string* savedPath) {
+FileOutcome saveParamFile(SettingsModel& model, Shell& shell) {
     auto chosen = shell.saveFile(kIniFilter);
     if (!chosen || chosen->empty()) return FileOutcome::Cancelled;
     const std::string path = savePathFor(*chosen);
+    if (isExistingFile(path) &&
+        shell.message(Icon::Question, kInfoCaption, replaceQuestion(path), Buttons::OkCancel) != Answer::Ok)
+        return FileOutcome::Cancelled;
+    return saveParamFileTo(model, shell, path);
+}
 
+FileOutcome saveParamFileTo(SettingsModel& model, Shell& shell, const std::string& path) {
     IniDocument doc;
     if (isExistingFile(path)) {
-        if (shell.message(Icon::Question, kInfoCaption, replaceQuestion(path), Buttons::OkCancel) != Answer::Ok)
-            return FileOutcome::Cancelled;
         // Other keys and sections of the old file are kept, so it must be readable.
         const FileContents old = readFile(path, kLargestParamFile);
         if (old.error == ReadError::TooLarge) {
@@ -47,10 +51,14 @@ FileOutcome saveParamFile(const SettingsModel& model, Shell& shell, std::string*
         if (old.error != ReadError::None) return cannotWrite(shell, path);
         doc = IniDocument(old.bytes);
     }
-    writeParams(model, doc);
+    std::vector<RefusedValue> refused;
+    if (!writeParams(model, doc, refused)) {
+        shell.message(Icon::Error, kErrorCaption, "数据未存盘, 以下参数的值不能写入参数文件:" + ('\n' + refusedLines(refused)));
+        return FileOutcome::Failed;
+    }
     if (!replaceFile(path, doc.bytes())) return cannotWrite(shell, path);
+    model.markSaved(path);
     shell.message(Icon::Information, kInfoCaption, "数据已存盘");
-    if (savedPath) *savedPath = path;
     return FileOutcome::Done;
 }
 
@@ -66,20 +74,43 @@ std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell
     else if (file.error != ReadError::None) shell.message(Icon::Error, kErrorCaption, "文件" + path + "无法读取!");
     if (file.error != ReadError::None) return std::nullopt;
     if (accept == Accept::ParamFile && !checkParamFile(shell, path, file.bytes)) return std::nullopt;
+    // A value this program never writes (a tab in a name) would reach the terminal as it is.
+    if (const auto refused = unreadableValues(IniDocument(file.bytes)); !refused.empty()) {
+        shell.message(Icon::Error, kErrorCaption,
+                      "文件" + path + "中有本程序不会写入的值, 未读入:" + '\n' + refusedLines(refused));
+        return std::nullopt;
+    }
     return std::move(file.bytes);
 }
 
-FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell, std::string* loadedPath) {
+FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell) {
     auto chosen = shell.openFile(kIniFilter);
     if (!chosen || chosen->empty()) return FileOutcome::Cancelled;
     auto bytes = loadFileBytes(*chosen, shell);
     if (!bytes) return FileOutcome::Failed;
     IniDocument doc(*bytes);
-
-    BulkUpdate bulk(state);
-    readParams(model, doc, state.testUnlocked && shell.activePage() == Page::Test);
-    if (loadedPath) *loadedPath = loadPathFor(*chosen);
+    {
+        EditStep step(model, EditStep::Rules::Quiet);  // the whole file is one undo step
+        BulkUpdate bulk(state);
+        readParams(model, doc, state.testUnlocked && shell.activePage() == Page::Test);
+    }
+    model.markSaved(loadPathFor(*chosen));
     return FileOutcome::Done;
+}
+
+bool settleUnsavedEdits(SettingsModel& model, Shell& shell) {
+    if (!model.modified()) return true;
+    const std::string& file = model.paramFile();
+    const std::string question =
+        file.empty() ? std::string("参数已修改,尚未存盘。是否存盘?") : "参数已修改,尚未存入文件[" + file + "]。是否存盘?";
+    switch (shell.message(Icon::Question, kInfoCaption, question, Buttons::SaveDiscardCancel)) {
+        case Answer::Discard: return true;
+        case Answer::Save: {
+            const FileOutcome saved = file.empty() ? saveParamFile(model, shell) : saveParamFileTo(model, shell, file);
+            return saved == FileOutcome::Done;
+        }
+        default: return false;
+    }
 }
 
 }  // namespace tq

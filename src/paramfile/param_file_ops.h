@@ -26,9 +26,12 @@ FileOutcome cannotWrite(Shell& shell, const std::string& path);
 std::string replaceQuestion(const std::string& path);
 
 // Asks for the path, asks before replacing a file, writes every key and says "数据已存盘".
-// The file is replaced as a whole or not at all. Touches no setting. On Done, savedPath (when
-// given) is the file written.
-FileOutcome saveParamFile(const SettingsModel& model, Shell& shell, std::string* savedPath = nullptr);
+// The file is replaced as a whole or not at all: a value the file cannot hold (a line break in
+// a name) is named in an error and nothing is written. Touches no setting; the settings are
+// then that file's (SettingsModel::markSaved).
+FileOutcome saveParamFile(SettingsModel& model, Shell& shell);
+// The same to a path already chosen, without the question.
+FileOutcome saveParamFileTo(SettingsModel& model, Shell& shell, const std::string& path);
 
 // What a load takes: a parameter file only (param_file_check.h), or any bytes that the caller
 // tells apart itself (a memory image or a parameter file).
@@ -36,13 +39,19 @@ enum class Accept { ParamFile, AnyBytes };
 
 // The bytes of the file a load reads for a chosen name (".ini" added to a name without a dot),
 // or nullopt after the load's own message when the file is missing, cannot be read, is larger
-// than kLargestParamFile or, unless any bytes are accepted, is no parameter file.
+// than kLargestParamFile, unless any bytes are accepted is no parameter file, or holds a value
+// with a control character (which the message names).
 std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell, Accept accept = Accept::ParamFile);
 
 // Asks for the path and fills the settings from the file under the bulk-update flag; the
 // test-page keys only when the test page is unlocked and shown. No message on success; a file
-// that is no parameter file is refused and nothing changes. On Done, loadedPath (when given)
-// is the file read.
-FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell, std::string* loadedPath = nullptr);
+// that is no parameter file is refused and nothing changes. The load is one undo step, and the
+// settings are then that file's.
+FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell);
+
+// Before the settings are replaced (a file opened, the terminal read, a plan imported) or the
+// program closes: with unsaved edits, asks Save / Discard / Cancel. Save writes to the file the
+// settings came from, or asks for a name. true: go on (saved, discarded, or nothing unsaved).
+[[nodiscard]] bool settleUnsavedEdits(SettingsModel& model, Shell& shell);
 
 }  // namespace tq

@@ -13,6 +13,14 @@ namespace {
 
 constexpr std::size_t kListedCells = 20;
 
+// The first cells, one a line, and how many more there are.
+std::string listed(const std::vector<RefusedCell>& cells) {
+    std::string text;
+    for (std::size_t i = 0; i < cells.size() && i < kListedCells; ++i) text += "\n" + describe(cells[i]);
+    if (cells.size() > kListedCells) text += '\n' + ("……另有" + std::to_string(cells.size() - kListedCells) + "处");
+    return text;
+}
+
 // The channels whose settings a plan sets (its shared custom tone and code belong to none).
 int channelsSet(const ChannelPlan& plan) {
     std::set<int> channels;
@@ -28,12 +36,16 @@ int channelsSet(const ChannelPlan& plan) {
 
 }  // namespace
 
-FileOutcome exportChannelPlanFile(const SettingsModel& model, Shell& shell, std::string* savedPath) {
+FileOutcome exportChannelPlanFile(const SettingsModel& model, Shell& shell, PlanLayout layout, std::string* savedPath) {
     auto path = shell.saveFile(kCsvFilter);
     if (!path || path->empty()) return FileOutcome::Cancelled;
     if (path->find('.') == std::string::npos) *path += ".csv";
-    if (!replaceFile(*path, exportChannelPlan(model))) return cannotWrite(shell, *path);
-    shell.message(Icon::Information, kInfoCaption, "数据已存盘");
+    std::vector<std::string> notes;
+    const std::string csv = layout == PlanLayout::Chirp ? exportChirpPlan(model, notes) : exportChannelPlan(model);
+    if (!replaceFile(*path, csv)) return cannotWrite(shell, *path);
+    std::string text = "数据已存盘";
+    for (const std::string& note : notes) text += "\n" + note;
+    shell.message(Icon::Information, kInfoCaption, text);
     if (savedPath) *savedPath = *path;
     return FileOutcome::Done;
 }
@@ -46,16 +58,22 @@ FileOutcome importChannelPlanFile(SettingsModel& model, Shell& shell, PlanImport
         shell.message(Icon::Error, kErrorCaption, "文件" + *path + "不存在!");
         return FileOutcome::Failed;
     }
-    const ChannelPlan plan = readChannelPlan(*csv);
+    PlanOptions options;
+    options.skipInvalid = true;  // the rows that fit are offered when some do not
+    const ChannelPlan plan = readChannelPlan(*csv, options);
     if (!plan.refused.empty()) {
-        std::string text = *path + ":";
-        for (std::size_t i = 0; i < plan.refused.size() && i < kListedCells; ++i) text += "\n" + describe(plan.refused[i]);
-        if (plan.refused.size() > kListedCells)
-            text += "\n" + ("... 另有" + std::to_string(plan.refused.size() - kListedCells) + "项");
-        shell.message(Icon::Error, kErrorCaption, text);
-        return FileOutcome::Failed;
+        const std::string text = *path + ":" + listed(plan.refused);
+        if (plan.rowsTaken == 0) {
+            shell.message(Icon::Error, kErrorCaption, text);
+            return FileOutcome::Failed;
+        }
+        const std::string question = text + '\n' + ("导入其中可用的" + std::to_string(plan.rowsTaken) + "行?");
+        if (shell.message(Icon::Question, kInfoCaption, question, Buttons::OkCancel) != Answer::Ok)
+            return FileOutcome::Cancelled;
     }
+    EditStep step(model);  // the whole plan is one undo step
     for (const Assignment& a : plan.settings) assign(model, a);
+    if (!plan.warnings.empty()) shell.message(Icon::Information, kInfoCaption, *path + ":" + listed(plan.warnings));
     if (done) *done = PlanImport{*path, channelsSet(plan)};
     return FileOutcome::Done;
 }

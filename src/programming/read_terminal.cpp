@@ -61,9 +61,14 @@ bool readTerminal(TerminalContext& ctx, TerminalMemory* raw) {
         copySettings(ctx.model, read);
         TerminalContext reading{read, ctx.state, ctx.shell, ctx.link, ctx.port, ctx.clock, {}};
         end = readAllSectors(reading, raw);
-        if (end == ReadEnd::Done || end == ReadEnd::FailedMidway) copySettings(read, ctx.model);
+        if (end == ReadEnd::Done || end == ReadEnd::FailedMidway) {
+            // One undo step, even when the read failed half-way and shows what it had decoded.
+            EditStep step(ctx.model, EditStep::Rules::Quiet);
+            copySettings(read, ctx.model);
+        }
     }
     if (end != ReadEnd::Done) return false;
+    ctx.model.markSaved({});  // the settings are now the terminal's, no file's
     ctx.shell.setStatus(2, "读取数据完成");
     if (ctx.hooks.memoryRead) ctx.hooks.memoryRead(*raw);
     // With the flag down, so that the test page may talk to the terminal again.

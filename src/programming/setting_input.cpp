@@ -9,6 +9,7 @@
 #include "settings/catalogue.h"
 #include "settings/grid_columns.h"
 #include "settings/typing.h"
+#include "text/control_chars.h"
 
 namespace tq {
 namespace {
@@ -40,15 +41,13 @@ std::string_view typingRule(Typing typing) {
     return {};
 }
 
-std::string bytesRule(int maxBytes) {
-    return "最多" + std::to_string(maxBytes) + "个字节(一个汉字占2个字节)";
-}
-
 InputCheck checkText(const SettingDef& def, std::string_view utf8, const GbkText& text) {
     if (def.readOnly) return refused("只用于显示, 由程序填写");
     for (char c : utf8)
-        if (!acceptsKey(def.typing, static_cast<unsigned char>(c))) return refused(std::string(typingRule(def.typing)));
-    if (def.maxBytes > 0 && text.size() > static_cast<std::size_t>(def.maxBytes)) return refused(bytesRule(def.maxBytes));
+        if (!acceptsKey(def.typing, static_cast<unsigned char>(c)) && !(def.kind == Kind::Memo && (c == '\r' || c == '\n')))
+            return refused(std::string(typingRule(def.typing)));
+    if (def.maxBytes > 0 && text.size() > static_cast<std::size_t>(def.maxBytes))
+        return refused(bytesRule(def.maxBytes));
     if (def.kind == Kind::Memo) return stands(text.bytes());
     const ExitVerdict verdict = exitVerdict(def.name, text);
     switch (verdict.outcome) {
@@ -66,18 +65,20 @@ InputCheck checkNumber(const SettingDef& def, std::string_view utf8) {
     const int max = def.max;
     const auto v = wholeNumber(utf8);
     if (v && *v >= min && *v <= max) return stands(std::to_string(*v));
-    if (def.kind == Kind::Check || def.kind == Kind::Radio) return refused("只能是0或1");
+    if (def.kind == Kind::Check || def.kind == Kind::Radio) return refused("须为0或1");
     if (def.kind == Kind::List) {
         // An item may also be given by its text, as the list shows it.
         const auto& items = *def.items;
         auto it = std::find(items.begin(), items.end(), utf8);
         if (it != items.end()) return stands(std::to_string(it - items.begin()));
-        return refused("0到" + std::to_string(max) + "之间的选项序号, 或选项的文字");
+        return refused("须为0到" + std::to_string(max) + "的序号或列表中的文字");
     }
-    return refused(std::to_string(min) + "到" + std::to_string(max) + "之间的整数");
+    return refused("须为" + std::to_string(min) + "到" + std::to_string(max) + "的整数");
 }
 
 }  // namespace
+
+std::string bytesRule(int maxBytes) { return "最多" + std::to_string(maxBytes) + "字节(一个汉字占2字节)"; }
 
 const ParamKey* findParamKey(std::string_view key) {
     for (const ParamKey& k : paramKeys())
@@ -87,9 +88,13 @@ const ParamKey* findParamKey(std::string_view key) {
 
 InputCheck checkInput(const ParamKey& key, std::string_view utf8) {
     const auto text = toGbkExact(utf8);
-    if (!text) return refused("含有GBK编码无法表示的字符");
+    if (!text) return refused("含有GBK编码不能表示的字符");
+    // A value is one value: only a memo's lines are parted by line breaks.
+    const bool lines = key.kind == Kind::Memo;
+    if (const std::size_t at = findControl(utf8, lines ? "\r\n" : ""); at != std::string_view::npos)
+        return refused(controlFault(utf8[at]));
     // Phone book cells take what their column takes in typing: the number only what a dialled
-    // number holds, the name and the remark any text.
+    // number holds, the name and the remark any other text, as the grid does.
     if (key.kind == Kind::Grid) {
         if (const GridColumnRule* rule = gridColumnRule(key.setting, key.column)) {
             for (char c : utf8)
@@ -100,7 +105,7 @@ InputCheck checkInput(const ParamKey& key, std::string_view utf8) {
         return stands(text->bytes());
     }
     const SettingDef* def = catalogueEntry(key.setting);
-    if (!def) return refused("不是设置项");
+    if (!def) return refused("不是参数");
     switch (def->kind) {
         case Kind::Text:
         case Kind::Memo: return checkText(*def, utf8, *text);
@@ -111,13 +116,13 @@ InputCheck checkInput(const ParamKey& key, std::string_view utf8) {
         case Kind::Radio: return checkNumber(*def, utf8);
         case Kind::Grid: break;
     }
-    return refused("不是设置项");
+    return refused("不是参数");
 }
 
 const ParamKey* writtenKey(std::string_view key, std::string& rule) {
     const ParamKey* k = findParamKey(key);
-    if (!k) rule = "没有这个设置项";
-    else if (!heldByTerminal(*k) || isCalibration(*k)) rule = "写入终端时不写这个设置项";
+    if (!k) rule = "没有这个参数";
+    else if (!heldByTerminal(*k) || isCalibration(*k)) rule = "不是写入终端的参数";
     else return k;
     return nullptr;
 }

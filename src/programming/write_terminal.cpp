@@ -45,6 +45,7 @@ bool writeTerminal(TerminalContext& ctx, SentSectors* sent) {
     ctx.link.CloseCommPort();
     scope.closeNotice();
     scope.outcomeShown();
+    ctx.model.markUnmodified();  // the terminal holds them now
     ctx.shell.setStatus(2, "写入数据完成");
     if (ctx.shell.activePage() == Page::Test) ctx.shell.setTimerRunning(kReEnterTimer, true);
     return true;

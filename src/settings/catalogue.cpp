@@ -39,7 +39,7 @@ Row menuSwitch(std::string_view name, std::string_view caption, std::string_view
 std::vector<Section> table() {
     std::vector<Section> t;
 
-    t.push_back({SettingPage::Frame, "", {list("CBComm", comPortItems(), 2).cap("串口选择")}});
+    t.push_back({SettingPage::Frame, "", {list("CBComm", comPortItems(), 2).cap("串口选择").untracked()}});
 
     t.push_back({SettingPage::Value, "时间常数", {
         spin("TA", 60, 10, 120, 10).cap("TA", "等待被叫上线的限时,单位为秒"),

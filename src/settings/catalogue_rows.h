@@ -47,6 +47,11 @@ struct Row {
     Row&& displayOnly() && {
         def.readOnly = true;
         def.enabledAtStart = false;
+        def.tracked = false;
+        return std::move(*this);
+    }
+    Row&& untracked() && {
+        def.tracked = false;
         return std::move(*this);
     }
     Row&& disabledAtStart() && {

@@ -37,6 +37,7 @@ void switchColumn(SettingsModel& model, std::string_view prefix, int firstChanne
     const std::string first = memberName(prefix, firstChannel);
     if (!model.find(first, Kind::Check)) return;
     const bool on = !model.checked(first);
+    EditStep step(model);
     for (int n = firstChannel; n < firstChannel + kChannelsPerPage; ++n)
         model.setChecked(memberName(prefix, n), on);
 }

@@ -32,6 +32,7 @@ std::span<const PresetRow> presetTable() { return kPresets; }
 std::span<const TimeDefault> timeDefaults() { return kTimeDefaults; }
 
 void applyPreset(SettingsModel& model, Preset preset) {
+    EditStep step(model);
     for (const PresetRow& row : kPresets)
         model.setChecked(row.switchName, row.on[static_cast<std::size_t>(preset)]);
 }

@@ -24,6 +24,9 @@ struct SettingDef {
     int columns = 0, rows = 0;      // Grid: columns incl. column 0, entries excl. row 0
     bool readOnly = false;          // Grid, Text: display only
     bool enabledAtStart = true;
+    // An edit of the parameters: undone and redone, and counted as a change to save. Not the
+    // displays the program fills, nor the choice of the port the terminal is on.
+    bool tracked = true;
     Typing typing = Typing::Any;
     std::string caption;            // caption shown beside the control (UTF-8), may be empty
     std::string hint;               // tooltip (UTF-8), may be empty

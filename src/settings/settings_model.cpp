@@ -7,7 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "settings/app_state.h"
 #include "settings/catalogue.h"
+#include "settings/edit_history.h"
 #include "settings/enable_rules.h"
 
 namespace tq {
@@ -104,8 +106,61 @@ struct SettingsModel::Impl {
     std::vector<std::pair<int, std::shared_ptr<const Observer>>> observers;
     int nextId = 1;
     int notifying = 0;
+    EditHistory history;
+    std::function<void()> historyListener;
+    std::string paramFile;
 
     using Pending = std::vector<std::pair<std::size_t, Change>>;
+
+    void historyChanged() {
+        if (historyListener) historyListener();
+    }
+
+    // The changes of one call of the model are one step, or part of the EditStep around it.
+    struct Recording {
+        Impl& impl;
+        explicit Recording(Impl& m) : impl(m) { impl.history.open(false); }
+        ~Recording() {
+            if (impl.history.close()) impl.historyChanged();
+        }
+    };
+
+    static bool typedKind(Kind k) {
+        return k == Kind::Text || k == Kind::Memo || k == Kind::Spin || k == Kind::Track || k == Kind::Grid;
+    }
+
+    void record(std::size_t i, int cell, SettingValue before, SettingValue after) {
+        if (defs[i].tracked) history.record({i, cell, std::move(before), std::move(after)}, typedKind(defs[i].kind));
+    }
+
+    // Puts one recorded value back (before) or again (after), with the kind's rules.
+    void apply(const EditRecord& r, bool after, Pending& out) {
+        const SettingValue& v = after ? r.after : r.before;
+        Slot& s = slots[r.setting];
+        if (r.cell >= 0) {
+            s.cells[static_cast<std::size_t>(r.cell)] = v.text;
+        } else {
+            switch (defs[r.setting].kind) {
+                case Kind::Text:
+                case Kind::Memo: s.text = v.text; break;
+                case Kind::Grid: s.cells = v.cells; break;
+                default: store(r.setting, v.number, out); return;
+            }
+        }
+        out.emplace_back(r.setting, Change::Value);
+    }
+
+    void applyAll(const std::vector<EditRecord>& records, bool after) {
+        Pending changes;
+        {
+            RaisedFlag replaying(history.applying);
+            if (after)
+                for (const EditRecord& r : records) apply(r, true, changes);
+            else
+                for (auto r = records.rbegin(); r != records.rend(); ++r) apply(*r, false, changes);
+        }
+        notify(changes);
+    }
 
     void notify(const Pending& changes) {
         struct Running {  // also when an observer throws
@@ -132,6 +187,7 @@ struct SettingsModel::Impl {
 
     void store(std::size_t i, int v, Pending& out) {
         if (slots[i].number == v) return;
+        record(i, -1, SettingValue::of(slots[i].number), SettingValue::of(v));
         slots[i].number = v;
         out.emplace_back(i, Change::Value);
         const SettingDef& d = defs[i];
@@ -145,6 +201,7 @@ struct SettingsModel::Impl {
 
     void setNumber(std::size_t i, long long v) {
         const SettingDef& d = defs[i];
+        Recording step(*this);
         Pending changes;
         switch (d.kind) {
             case Kind::Spin:
@@ -205,6 +262,8 @@ void SettingsModel::setText(std::string_view name, const GbkText& value) {
     if (i == std::string::npos) return;
     Kind k = impl_->defs[i].kind;
     if ((k != Kind::Text && k != Kind::Memo) || impl_->slots[i].text == value) return;
+    Impl::Recording step(*impl_);
+    impl_->record(i, -1, SettingValue::of(impl_->slots[i].text), SettingValue::of(value));
     impl_->slots[i].text = value;
     impl_->notify({{i, Change::Value}});
 }
@@ -244,6 +303,8 @@ void SettingsModel::setCell(std::string_view grid, int column, int row, const Gb
     if (i == std::string::npos) return;
     GbkText* c = impl_->cellAt(i, column, row);
     if (!c || *c == value) return;
+    Impl::Recording step(*impl_);
+    impl_->record(i, static_cast<int>(c - impl_->slots[i].cells.data()), SettingValue::of(*c), SettingValue::of(value));
     *c = value;
     impl_->notify({{i, Change::Value}});
 }
@@ -263,10 +324,12 @@ void SettingsModel::setEnabled(std::string_view name, bool on) {
 
 void SettingsModel::resetToDefaults() {
     const std::vector<Slot>& start = startSlots();
+    Impl::Recording step(*impl_);
     Impl::Pending changes;
     for (std::size_t i = 0; i < start.size(); ++i) {
         Slot& s = impl_->slots[i];
         if (!sameValue(s, start[i])) {
+            impl_->record(i, -1, {s.text, s.number, s.cells}, {start[i].text, start[i].number, start[i].cells});
             s.text = start[i].text;
             s.number = start[i].number;
             s.cells = start[i].cells;
@@ -285,6 +348,61 @@ int SettingsModel::observe(Observer observer) {
     impl_->observers.emplace_back(id, std::make_shared<const Observer>(std::move(observer)));
     return id;
 }
+
+bool SettingsModel::modified() const { return impl_->history.modified(); }
+
+void SettingsModel::markUnmodified() {
+    impl_->history.markUnmodified();
+    impl_->historyChanged();
+}
+
+void SettingsModel::markSaved(std::string paramFile) {
+    impl_->paramFile = std::move(paramFile);
+    markUnmodified();
+}
+
+const std::string& SettingsModel::paramFile() const { return impl_->paramFile; }
+
+bool SettingsModel::canUndo() const { return impl_->history.canUndo(); }
+bool SettingsModel::canRedo() const { return impl_->history.canRedo(); }
+bool SettingsModel::nextUndoQuiet() const { return impl_->history.nextUndoQuiet(); }
+bool SettingsModel::nextRedoQuiet() const { return impl_->history.nextRedoQuiet(); }
+
+bool SettingsModel::undo() {
+    if (impl_->history.isOpen()) return false;  // not from inside a step that is still filling
+    const EditSteps* step = impl_->history.undo();
+    if (!step) return false;
+    impl_->applyAll(step->records, false);
+    impl_->historyChanged();
+    return true;
+}
+
+bool SettingsModel::redo() {
+    if (impl_->history.isOpen()) return false;
+    const EditSteps* step = impl_->history.redo();
+    if (!step) return false;
+    impl_->applyAll(step->records, true);
+    impl_->historyChanged();
+    return true;
+}
+
+void SettingsModel::sealEdit() { impl_->history.seal(); }
+
+void SettingsModel::onHistoryChange(std::function<void()> listener) {
+    impl_->historyListener = std::move(listener);
+}
+
+void SettingsModel::beginStep(int rules) {
+    if (rules == static_cast<int>(EditStep::Rules::Unrecorded)) ++impl_->history.paused;
+    else impl_->history.open(rules == static_cast<int>(EditStep::Rules::Quiet));
+}
+
+void SettingsModel::endStep(int rules) {
+    if (rules == static_cast<int>(EditStep::Rules::Unrecorded)) --impl_->history.paused;
+    else if (impl_->history.close()) impl_->historyChanged();
+}
+
+void SettingsModel::rollBackStep() { impl_->applyAll(impl_->history.takeOpen(), false); }
 
 void SettingsModel::unobserve(int id) {
     for (auto& o : impl_->observers)

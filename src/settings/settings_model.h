@@ -5,6 +5,9 @@
 // becomes -1, a spin text that is not a number reads as the minimum, a check box that changes
 // state runs its enable rule (whether code or a click changed it), and observers hear of every
 // change of value or enabled state.
+//
+// The model also keeps the undo history of every value change and knows whether the settings
+// changed since they were last loaded, saved, read or written (settings/edit_history.h).
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,9 +62,61 @@ public:
     int observe(Observer observer);  // returns an id for unobserve
     void unobserve(int id);
 
+    // Change tracking. Modified: a value changed since markUnmodified(), which a load, a save,
+    // a read and a successful write call. Undoing back to that point makes it unmodified again.
+    bool modified() const;
+    void markUnmodified();
+    // The parameter file the settings now are (loaded or saved); empty when they came from the
+    // terminal or from nowhere yet. Also marks them unmodified.
+    void markSaved(std::string paramFile);
+    const std::string& paramFile() const;
+
+    // Undo and redo, one step at a time, through the same rules as the edit (clamps, enable
+    // rules, observers). false when there is nothing to undo or redo. settings/undo.h raises the
+    // bulk-update flag for a step the program made under it.
+    bool canUndo() const;
+    bool canRedo() const;
+    bool nextUndoQuiet() const;
+    bool nextRedoQuiet() const;
+    bool undo();
+    bool redo();
+    // The field being typed in was left: typing in it again is a step of its own.
+    void sealEdit();
+
+    // Told whenever modified(), canUndo() or canRedo() may have changed (one listener).
+    void onHistoryChange(std::function<void()> listener);
+
 private:
+    friend class EditStep;
+    void beginStep(int rules);
+    void endStep(int rules);
+    void rollBackStep();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
+};
+
+// Every change made while it lives is one undo step: a read, a file load, a plan import, a preset.
+class EditStep {
+public:
+    // Quiet: the step fills settings under the bulk-update flag, and is undone under it too.
+    // Unrecorded: no edit at all (a reading the program shows, a mode reset): neither undone
+    // nor counted as a change.
+    enum class Rules { Run, Quiet, Unrecorded };
+    explicit EditStep(SettingsModel& model, Rules rules = Rules::Run)
+        : model_(model), rules_(static_cast<int>(rules)) {
+        model_.beginStep(rules_);
+    }
+    ~EditStep() { model_.endStep(rules_); }
+    EditStep(const EditStep&) = delete;
+    EditStep& operator=(const EditStep&) = delete;
+
+    // Puts back every value changed since the outermost step opened; it leaves no undo step.
+    void rollBack() { model_.rollBackStep(); }
+
+private:
+    SettingsModel& model_;
+    int rules_;
 };
 
 }  // namespace tq

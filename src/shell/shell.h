@@ -10,8 +10,8 @@
 namespace tq {
 
 enum class Icon { Error, Information, Question };
-enum class Buttons { Ok, OkCancel };
-enum class Answer { Ok, Cancel };
+enum class Buttons { Ok, OkCancel, SaveDiscardCancel };
+enum class Answer { Ok, Cancel, Save, Discard };
 
 // Whether the progress notice lets the person cancel its job. A job that only reads may be
 // cancelled (the port closes and nothing changes); one that writes to the terminal may not, as

@@ -14,6 +14,7 @@ constexpr char kEnterTestAck = 'T';
 // Back to analog, emphasis off and bit-error display off, none of which reaches the terminal.
 void resetModeControls(TerminalContext& ctx) {
     BulkUpdate quiet(ctx.state);
+    EditStep noEdit(ctx.model, EditStep::Rules::Unrecorded);
     ctx.model.setChecked("RB_ANA", true);
     ctx.model.setChecked("CB_EM", false);
     ctx.model.setChecked("CB_BER", false);

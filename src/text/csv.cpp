@@ -2,8 +2,9 @@
 
 namespace tq {
 
-std::string csvField(std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(field);
+std::string csvField(std::string_view field, char separator) {
+    const char special[] = {separator, '"', '\r', '\n', '\0'};
+    if (field.find_first_of(special) == std::string_view::npos) return std::string(field);
     std::string quoted = "\"";
     for (char c : field) {
         if (c == '"') quoted += '"';
@@ -12,16 +13,16 @@ std::string csvField(std::string_view field) {
     return quoted + '"';
 }
 
-std::string csvLine(const std::vector<std::string>& fields) {
+std::string csvLine(const std::vector<std::string>& fields, char separator) {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) line += ',';
-        line += csvField(fields[i]);
+        if (i > 0) line += separator;
+        line += csvField(fields[i], separator);
     }
     return line + "\r\n";
 }
 
-CsvTable parseCsv(std::string_view text) {
+CsvTable parseCsv(std::string_view text, char separator) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     CsvTable table;
     CsvRecord record;
@@ -55,7 +56,7 @@ CsvTable parseCsv(std::string_view text) {
         if (c == '"' && field.empty()) {
             quoted = started = true;
             quoteLine = line;
-        } else if (c == ',') {
+        } else if (c == separator) {
             endField();
             started = true;
         } else if (c == '\r' || c == '\n') {

@@ -9,8 +9,9 @@
 
 namespace tq {
 
-std::string csvField(std::string_view field);
-std::string csvLine(const std::vector<std::string>& fields);  // with its CR LF
+// The separator is a comma, or a tab for the text a spreadsheet copies and pastes.
+std::string csvField(std::string_view field, char separator = ',');
+std::string csvLine(const std::vector<std::string>& fields, char separator = ',');  // with its CR LF
 
 using CsvRecord = std::vector<std::string>;
 
@@ -23,6 +24,6 @@ struct CsvTable {
 // commas, doubled quotes and line breaks. A quote inside an unquoted field is taken as it
 // stands. A UTF-8 byte order mark at the start (as spreadsheets write it) is skipped; other
 // bytes are not converted. A file ending in a line break has no empty record after it.
-CsvTable parseCsv(std::string_view text);
+CsvTable parseCsv(std::string_view text, char separator = ',');
 
 }  // namespace tq

@@ -15,7 +15,7 @@ bool setUserConfigValue(std::string_view section, std::string_view key, std::str
     const auto bytes = readFileBytes(userConfigPath());
     if (!bytes && isExistingFile(userConfigPath())) return false;  // would lose what it holds
     IniDocument config(bytes.value_or(""));
-    config.setValue(section, key, value);
+    if (!config.setValue(section, key, value)) return false;  // a line break would add keys of its own
     std::error_code ec;
     std::filesystem::create_directories(configFolder(), ec);
     if (!replaceFile(userConfigPath(), config.bytes())) return false;

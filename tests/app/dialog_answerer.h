@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ public:
     std::string password = "RBYPQLNLJY";
     int passwordsAsked = 0;
     std::optional<std::string> file;
+    std::deque<QString> choices;  // a box's button to click by its text, in turn; else its default
     std::vector<QStringList> fileFilters;
 
 private:
@@ -39,7 +41,13 @@ private:
             QStringList texts;
             for (QAbstractButton* b : box->buttons()) texts << b->text();
             boxButtons.push_back(utf8(texts.join('|')));
-            box->defaultButton()->click();
+            QAbstractButton* pick = box->defaultButton();
+            if (!choices.empty()) {
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == choices.front()) pick = b;
+                choices.pop_front();
+            }
+            pick->click();
         } else if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
             fileFilters.push_back(dialog->nameFilters());
             if (!file) return dialog->reject();

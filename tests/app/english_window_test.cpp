@@ -163,7 +163,7 @@ std::vector<std::string> walk(AppSession& session, DialogAnswerer& dialogs, bool
 
 TEST_F(EnglishWindow, NoWidgetDialogOrMessageShowsChinese) {
     MainWindow& w = session.window();
-    EXPECT_EQ(w.windowTitle(), "Terminal programming software V2.31");
+    EXPECT_EQ(w.windowTitle(), "Terminal programming software V2.31 - no file[*]");
     EXPECT_EQ(child<QAbstractButton>(w, "BReadv")->text(), "&Read data");
     EXPECT_EQ(child<QComboBox>(w, "CB_CH1")->itemText(220), "-754-DCS inv.");
     EXPECT_EQ(child<QComboBox>(w, "CB_CH1")->itemText(221), "Custom DCS inv.");

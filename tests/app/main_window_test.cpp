@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(Window, FrameHasTheCaptionSizeAndPagesInOrder) {
-    EXPECT_EQ(win().windowTitle(), qs("终端写频软件 V2.31"));
+    EXPECT_EQ(win().windowTitle(), qs("终端写频软件 V2.31 - 无文件[*]"));
     EXPECT_EQ(win().size(), QSize(867, 540));  // as it opens; then resizable and maximisable
     EXPECT_TRUE(win().windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_LT(win().minimumSizeHint().width(), 867);

@@ -11,6 +11,7 @@
 #include "app/app_session.h"
 #include "app/demo_mode.h"
 #include "app/qt_text.h"
+#include "dialog_answerer.h"
 #include "qt_app.h"
 #include "userfiles/raw_backup.h"
 
@@ -53,6 +54,8 @@ TEST_F(TerminalButtons, ReadShowsTheTerminalInEveryPageAndWriteStoresItBack) {
     EXPECT_TRUE(kept[1].ends_with("-sector0.img")) << kept[1];
     std::filesystem::remove_all(backupFolder());
     session.model().setText("EChName2", gbk("changed here"));
+    testing::DialogAnswerer answerer;
+    answerer.choices = {qs("不存盘")};  // the read asks first now
     child<QAbstractButton>(w, "BReadv")->click();
     EXPECT_EQ(toUtf8(session.model().text("EChName2")), "新名字");
 }

@@ -2,6 +2,7 @@
 // entering and leaving test mode by the picture, the tabs, a read, a write and closing, and
 // the page's controls driving their commands.
 #include <QAbstractButton>
+#include <QAction>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -140,6 +141,20 @@ TEST_F(TestPageWindow, TheExitButtonLeavesAndClosingLeavesAgain) {
     EXPECT_EQ(wire(kLeave + kLeave), kLeave + kLeave);
     EXPECT_FALSE(session.link().isOpen());
     EXPECT_FALSE(win().isVisible());
+}
+
+TEST_F(TestPageWindow, AnUndoneCalibrationValueSendsItsCommandAsTypingItWould) {
+    unlockAndEnter();
+    const int before = session.model().value("CE_lm2");
+    child<QSpinBox>(win(), "CE_lm2")->setValue(200);
+    EXPECT_EQ(wire("LM200C8\r"), "LM200C8\r");
+    session.window().undoAction()->trigger();
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "LM2%04X\r", static_cast<unsigned>(before));
+    EXPECT_EQ(wire(expected), expected);
+    EXPECT_EQ(child<QSpinBox>(win(), "CE_lm2")->value(), before);
+    session.window().redoAction()->trigger();
+    EXPECT_EQ(wire("LM200C8\r"), "LM200C8\r");
 }
 
 TEST_F(TestPageWindow, ThePagesControlsDriveTheirCommands) {

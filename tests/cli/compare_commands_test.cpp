@@ -5,6 +5,7 @@
 
 #include "cli_run.h"
 #include "terminal_fixture.h"
+#include "text/control_chars.h"
 #include "text/gbk_text.h"
 
 namespace tq {
@@ -112,19 +113,24 @@ TEST_F(Terminal, SetRefusesWhatTheWindowRefusesBeforeSendingAnything) {
         {"E_CTCSS=255.1", "取值应小于255"},
         {"EGroup4=12a", "只能输入数字"},
         {"Tele3=12abc", "只能输入数字、\"*\"和\"#\""},  // the phone book's number
-        {"Tele3=123456789012345678901", "最多20个字节(一个汉字占2个字节)"},
-        {"EChName1=一二三四五六七八九", "最多16个字节(一个汉字占2个字节)"},
-        {"CB_CH1=222", "0到221之间的选项序号, 或选项的文字"},
-        {"TA=5", "10到120之间的整数"},
-        {"CB_A1=yes", "只能是0或1"},
-        {"EUserLabel=X", "写入终端时不写这个设置项"},
-        {"Nothing=1", "没有这个设置项"},
+        {"Tele3=123456789012345678901", "最多20字节(一个汉字占2字节)"},
+        {"EChName1=一二三四五六七八九", "最多16字节(一个汉字占2字节)"},
+        {"CB_CH1=222", "须为0到221的序号或列表中的文字"},
+        {"TA=5", "须为10到120的整数"},
+        {"CB_A1=yes", "须为0或1"},
+        {"EUserLabel=X", "不是写入终端的参数"},
+        {"Nothing=1", "没有这个参数"},
+        // A value is one value: it can add no key and no section to the file the terminal gets.
+        {"EChName1=a\nEfreq9=4000000", "含有换行符"},
+        {"EChName1=a\r\n[Other]", "含有回车符"},
+        {"E_username=a\tb", "含有制表符"},
+        {"Name1=a\nTele1=5", "含有换行符"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.set);
         CliOutcome r = runCli({"write", ini, "--set", c.set, "--com", std::string(kPort)});
         EXPECT_EQ(r.code, 2);
-        EXPECT_EQ(r.err, "tq350: --set " + c.set + ": " + c.rule + "\n");
+        EXPECT_EQ(r.err, "tq350: --set " + shownValue(c.set, std::string::npos) + ": " + c.rule + "\n");
     }
     // In English, the rule in English.
     EXPECT_EQ(runCli({"--lang", "en", "write", ini, "--set", "Tele3=12abc", "--com", std::string(kPort)}).err,

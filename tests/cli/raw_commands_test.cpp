@@ -21,6 +21,10 @@ struct RawCommands : TempDirTest {
         TempDirTest::SetUp();
         fs::remove_all(backupFolder());
         for (std::size_t s = 0; s < memory.size(); ++s) memory[s] = randomSector(70 + static_cast<unsigned>(s));
+        // Texts a parameter file can hold: a save refuses a control character in one.
+        for (ParamImage& sector : memory)
+            for (std::uint8_t& b : sector)
+                if (b != 0 && (b < 0x20 || b == 0x7F)) b = ' ';
         codes::putBigEndian(bytesAt(memory[0], 20, 3), 10035678);  // Euser_id "13005678"
         terminal.setMemory(memory);
     }

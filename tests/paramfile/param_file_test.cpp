@@ -85,7 +85,7 @@ protected:
 
     std::string at(const std::string& name) const { return dir + "/" + name; }
 
-    FileOutcome save(const SettingsModel& m, const std::string& chosen) {
+    FileOutcome save(SettingsModel& m, const std::string& chosen) {
         shell.files.push_back(chosen);
         return saveParamFile(m, shell);
     }
@@ -293,6 +293,60 @@ TEST_F(ParamFileTest, ALongPathIsKeptWhole) {
     shell.answers.push_back(Answer::Ok);
     ASSERT_EQ(save(saved, longName), FileOutcome::Done);
     EXPECT_TRUE(fs::is_regular_file(longName));
+}
+
+// A value is one value: whatever reaches the settings, a save writes no line break, carriage
+// return, tab or other control character into a single-line value, nor a memo line that would
+// read as a key or a section. It names every such key and writes nothing.
+TEST_F(ParamFileTest, AValueTheFileCannotHoldIsRefusedAndNothingIsWritten) {
+    const std::string old = "[TQ350]\r\nTA=10\r\nmine\r\n";
+    struct Case {
+        const char* key;
+        std::string value, why;
+    };
+    const Case cases[] = {
+        {"EChName3", "a\nEfreq9=4000000", "含有换行符"},
+        {"E_username", "a\r[Other]", "含有回车符"},
+        {"Name5", "a\tb", "含有制表符"},
+        {"EChName4", "\x1B[2J", "含有控制字符0x1B"},
+        {"MShortMess", "first\r\nTA=5", "第2行含有\"=\", 会被读成另一个参数"},
+        {"MAutoAMess", "first\r\n [Other]", "第2行以\"[\"开头, 会被读成另一节"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        SettingsModel m;
+        const ParamKey& key = keyNamed(c.key);
+        if (key.kind == Kind::Grid) m.setCell(key.setting, key.column, key.row, GbkText(c.value));
+        else m.setText(key.setting, GbkText(c.value));
+        writeAll(at("a.ini"), old);
+        shell.calls.clear();
+        shell.answers = {Answer::Ok};  // replace the file
+        EXPECT_EQ(save(m, at("a.ini")), FileOutcome::Failed);
+        EXPECT_EQ(shell.messages().back(),
+                  "错误信息: 数据未存盘, 以下参数的值不能写入参数文件:\n参数" + std::string(c.key) + ": " + c.why);
+        EXPECT_EQ(readAll(at("a.ini")), old);
+    }
+    // A memo's lines that read as text are written as the file format has them.
+    SettingsModel m;
+    m.setText("MShortMess", gbk("one\r\ntwo [three] = no"));
+    EXPECT_EQ(save(m, at("b.ini")), FileOutcome::Failed);
+    m.setText("MShortMess", gbk("one=1\r\ntwo [three]"));
+    EXPECT_EQ(save(m, at("b.ini")), FileOutcome::Done);
+    EXPECT_NE(readAll(at("b.ini")).find("\r\nMShortMess=one=1\r\ntwo [three]\r\n"), std::string::npos);
+}
+
+// A file that holds a control character in a value (a tab in a name, say) was not written by
+// this program: it is refused whole, naming the keys, and no setting changes.
+TEST_F(ParamFileTest, AFileWithAControlCharacterInAValueIsNotLoaded) {
+    SettingsModel m;
+    m.setValue("TA", 90);
+    writeAll(at("t.ini"), "[TQ350]\r\nTA=30\r\nEChName3=a\tb\r\nE_username=x\x01\r\nExtra=\x02\r\n");
+    EXPECT_EQ(load(m, at("t.ini")), FileOutcome::Failed);
+    EXPECT_EQ(shell.messages(), std::vector<std::string>{"错误信息: 文件" + at("t.ini") +
+                                                         "中有本程序不会写入的值, 未读入:\n参数E_username: 含有控制字符0x01\n"
+                                                         "参数EChName3: 含有制表符"});
+    EXPECT_EQ(m.value("TA"), 90);
+    EXPECT_FALSE(state.bulkUpdate);
 }
 
 TEST_F(ParamFileTest, CancelledOrMissingFilesChangeNothing) {

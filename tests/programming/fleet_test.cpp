@@ -14,9 +14,8 @@ using namespace std::chrono_literals;
 TEST(Fleet, AStopAskedDuringATerminalEndsTheRunAfterIt) {
     SimPort line({sim::Terminal("TQ #1"), sim::Terminal("TQ #2")}, {.stay = 5000ms, .gap = 0ms});
     FleetJob job;
-    job.port = std::string(kPort);
     job.poll = 10ms;
-    job.rows = {FleetRow{2, {}}, FleetRow{3, {}}};
+    FleetRows rows({FleetRow{2, {}}, FleetRow{3, {}}});
 
     bool stop = false;
     std::vector<FleetResult> results;
@@ -27,7 +26,7 @@ TEST(Fleet, AStopAskedDuringATerminalEndsTheRunAfterIt) {
         stop = true;  // Ctrl-C while the first terminal was written
     };
     SerialLink link;
-    const FleetSummary summary = runFleet(job, link, hooks);
+    const FleetSummary summary = runStation(job, std::string(kPort), rows, link, hooks);
 
     EXPECT_EQ(summary.written, 1);
     EXPECT_TRUE(summary.stopped);

@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct CrashSafeSave : TempDirTest {
-    FileOutcome save(const SettingsModel& model, const std::string& path) {
+    FileOutcome save(SettingsModel& model, const std::string& path) {
         shell.calls.clear();
         shell.files.push_back(path);
         return saveParamFile(model, shell);  // the replace question is answered OK
