@@ -21,6 +21,7 @@
 #include <unordered_map>
 
 #include "app/gbk_validator.h"
+#include "app/grid_view.h"
 #include "app/qt_text.h"
 #include "lang/language.h"
 #include "text/control_chars.h"
@@ -129,8 +130,7 @@ QWidget* makeWidget(const SettingDef& def, QWidget* parent, bool bare) {
             auto* grid = new QTableWidget(def.rows, def.columns > 0 ? def.columns - 1 : 0, parent);
             if (def.readOnly) grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
             grid->verticalHeader()->setDefaultSectionSize(20);
-            // Columns share the width, so a grid never needs scrolling sideways.
-            grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+            configureGrid(*grid, def);
             return grid;
         }
     }

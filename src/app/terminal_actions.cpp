@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QSessionManager>
 
+
 #include "app/app_session.h"
 #include "paramfile/param_file_ops.h"
+#include "programming/file_status.h"
 #include "programming/read_terminal.h"
 #include "programming/write_terminal.h"
 #include "userfiles/raw_backup.h"
@@ -25,9 +27,14 @@ void wireTerminalActions(AppSession& s) {
         auto ctx = s.terminalContext();
         (void)writeTerminal(ctx);
     });
-    w.onClick("Bwritefile", [&s] { (void)saveParamFile(s.model(), s.shell()); });
+    // The status bar names the file once the job is done.
+    w.onClick("Bwritefile", [&s] {
+        if (saveParamFile(s.model(), s.shell()) == FileOutcome::Done) s.shell().setStatus(2, savedStatus(s.model().paramFile()));
+    });
     w.onClick("Breadfile", [&s] {
-        if (settleUnsavedEdits(s.model(), s.shell())) (void)loadParamFile(s.model(), s.state(), s.shell());
+        if (settleUnsavedEdits(s.model(), s.shell()) &&
+            loadParamFile(s.model(), s.state(), s.shell()) == FileOutcome::Done)
+            s.shell().setStatus(2, loadedStatus(s.model().paramFile()));
     });
     w.hooks().mayClose = [&s] { return settleUnsavedEdits(s.model(), s.shell()); };
     // Logging out of the desktop asks too, where the session lets the program ask.

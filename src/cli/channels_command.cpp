@@ -81,7 +81,8 @@ int importPlan(const std::string& plan, const std::string& file, const PlanOptio
         std::fprintf(stderr, "tq350: cannot write %s\n", path.c_str());
         return kExitFailed;
     }
-    std::printf("%zu settings from %s into %s\n", channels.settings.size(), plan.c_str(), path.c_str());
+    const std::string done = std::to_string(channels.settings.size()) + "个设置: 从" + plan + "写入" + path;
+    std::printf("%s\n", shownText(done).c_str());
     return kExitOk;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "cli/argument_parser.h"
 #include "cli/command_help.h"
@@ -12,6 +13,7 @@
 #include "lang/language.h"
 #include "link/port_names.h"
 #include "link/serial_trace.h"
+#include "program_version.h"
 #include "userfiles/language_config.h"
 #include "userfiles/port_config.h"
 
@@ -90,7 +92,7 @@ int refuse(const Arguments& args, const ParseFault& fault) {
 // Runs the command named by words[0], or with checkOnly only decides whether it would take them.
 int invoke(const std::vector<std::string>& words, bool checkOnly) {
     if (isHelpQuery(words[0])) return checkOnly ? kExitOk : (std::fputs(commandList().c_str(), stdout), kExitOk);
-    if (isVersionQuery(words)) return checkOnly ? kExitOk : (std::printf("tq350 %s\n", TQ350_VERSION), kExitOk);
+    if (isVersionQuery(words)) return checkOnly ? kExitOk : (std::printf("tq350 %s\n", std::string(kProgramVersion).c_str()), kExitOk);
     const Command* c = findCommand(words[0]);
     if (!c) return unknownCommand(words[0]);
     Arguments args(*c);

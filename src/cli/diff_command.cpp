@@ -9,7 +9,9 @@
 #include "cli/exit_codes.h"
 #include "cli/terminal_session.h"
 #include "paramfile/ini_document.h"
+#include "paramfile/param_file_check.h"
 #include "paramfile/param_file_ops.h"
+#include "paramfile/param_paths.h"
 #include "paramfile/param_keys.h"
 #include "paramfile/param_values.h"
 #include "programming/memory_image.h"
@@ -51,9 +53,10 @@ bool loadSide(const std::string& name, const std::string& port, Side& side) {
         side.memory.emplace();
         return readMemory(ctx, *side.memory);
     }
-    const auto bytes = loadFileBytes(name, session.shell);
+    const auto bytes = loadFileBytes(name, session.shell, Accept::AnyBytes);
     if (!bytes) return false;
-    if (looksLikeMemoryImage(*bytes)) {
+    // A picture holds the zero bytes of an image too; it is neither.
+    if (looksLikeMemoryImage(*bytes) && paramFileKind(*bytes) != ParamFileKind::Picture) {
         std::string error;
         const auto image = memoryImageFromBytes(*bytes, name, error);
         if (image && image->sectors.size() == static_cast<std::size_t>(kTerminalSectors)) {
@@ -64,6 +67,7 @@ bool loadSide(const std::string& name, const std::string& port, Side& side) {
         std::fprintf(stderr, "tq350: %s\n", error.c_str());
         return false;
     }
+    if (!checkParamFile(session.shell, loadPathFor(name), *bytes)) return false;
     // Every key, the test page's included, as the unlocked test page loads them.
     const IniDocument doc(*bytes);
     side.settings = std::make_unique<SettingsModel>();

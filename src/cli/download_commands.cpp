@@ -4,10 +4,12 @@
 // holding "HZK" or "hzk").
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/terminal_session.h"
+#include "lang/shown_text.h"
 #include "update/download.h"
 #include "update/download_kinds.h"
 #include "update/picture_source.h"
@@ -52,9 +54,10 @@ std::optional<PictureArgs> parsePicture(const Arguments& args) {
     if (!kind || kind->payload != Payload::Picture) return args.refuse();
     const FileOnPort a{args.operands[1], args.port()};
     if (fit && !pictureConverter()) {
-        std::fprintf(stderr,
-                     "tq350: picture --fit and --crop need the full build (the one with the window); "
-                     "this build sends only 240 x 320 24-bit bitmaps\n");
+        std::fprintf(stderr, "tq350: %s\n",
+                     shownText("picture --fit 和 --crop 只在完整版(带窗口的版本)中可用; "
+                               "此版本只发送 240 x 320 的24位位图")
+                         .c_str());
         return std::nullopt;
     }
     return PictureArgs{kind, a, fit};
@@ -70,10 +73,9 @@ int pictureCommand(const Arguments& args) {
     bool needsFit = false;
     const int code = download(*p->kind, p->file, convertedAsTold(p->fit, needsFit));
     if (!needsFit) return code;
-    std::fprintf(stderr,
-                 "tq350: %s is not a 240 x 320 24-bit bitmap: give --fit (all of it, the rest black) or "
-                 "--crop (the screen filled, the overflow cut)\n",
-                 p->file.file.c_str());
+    const std::string notBitmap = p->file.file + " 不是 240 x 320 的24位位图: 请加 --fit (完整显示, 空白处填黑) 或 "
+                                                  "--crop (裁剪, 填满屏幕)";
+    std::fprintf(stderr, "tq350: %s\n", shownText(notBitmap).c_str());
     return args.usage();
 }
 

@@ -142,7 +142,8 @@ private:
         hooks.terminal = backupsOneAtATime();
         hooks.stopAsked = [this](milliseconds wait) { return stop_.wait(wait); };
         hooks.waitingForTerminal = [this, &port](int row) {
-            console_.event(port, (several_ ? "" : "row " + std::to_string(row) + ": ") + "connect the next terminal");
+            console_.event(port, shownText(several_ ? std::string("请接上下一台终端")
+                                                    : "第" + std::to_string(row) + "行: 请接上下一台终端"));
         };
         hooks.finished = [this, &port](const FleetResult& r) { console_.finished(port, r); };
         hooks.state = [this, &port](StationState s, const FleetRow* row) { console_.state(port, s, row); };
@@ -210,8 +211,9 @@ int fleetCommand(const Arguments& args) {
     stations.start(parsed->ports);
     const FleetSummary summary = stations.join(signals);
 
-    console.summary(std::to_string(summary.written) + " written, " + std::to_string(summary.failed) + " failed" +
-                    (summary.stopped ? ", stopped before the end of the list\n" : "\n"));
+    console.summary(shownText("已写入" + std::to_string(summary.written) + "台, 失败" + std::to_string(summary.failed) +
+                              "台" + (summary.stopped ? ", 列表未完即已停止" : "")) +
+                    "\n");
     const bool logged = console.logWhole();
     if (!logged) std::fprintf(stderr, "tq350: cannot write %s\n", logPath.c_str());
     return summary.failed == 0 && !summary.stopped && logged ? kExitOk : kExitFailed;

@@ -20,13 +20,14 @@ std::string timeNow() {
     return text;
 }
 
+// The Chinese original; the line shows it in the run's language.
 std::string stateText(StationState s, int row) {
     const std::string n = std::to_string(row);
     switch (s) {
-        case StationState::Waiting: return "waiting for a terminal";
-        case StationState::Writing: return "writing row " + n;
-        case StationState::Leaving: return "row " + n + " done; waiting for the terminal to go";
-        case StationState::Done: return "done";
+        case StationState::Waiting: return "等待终端";
+        case StationState::Writing: return "正在写入第" + n + "行";
+        case StationState::Leaving: return "第" + n + "行已完成; 等待终端断开";
+        case StationState::Done: return "完成";
     }
     return {};
 }
@@ -41,7 +42,7 @@ std::string fleetLogLine(const std::string& port, const FleetResult& r) {
 
 FleetConsole::FleetConsole(std::vector<std::string> ports, std::ostream& log)
     : ports_(std::move(ports)),
-      status_(ports_.size(), stateText(StationState::Waiting, 0)),
+      status_(ports_.size(), shownText(stateText(StationState::Waiting, 0))),
       rows_(ports_.size()),
       log_(log),
       statusShown_(::isatty(STDERR_FILENO) != 0) {}
@@ -77,7 +78,7 @@ void FleetConsole::event(const std::string& port, const std::string& line) {
 }
 
 void FleetConsole::finished(const std::string& port, const FleetResult& r) {
-    event(port, "row " + std::to_string(r.row) + ": " + shownText(r.result) + " (" + r.version + ")");
+    event(port, shownText("第" + std::to_string(r.row) + "行: " + r.shown + " (" + r.version + ")"));
     std::lock_guard lock(mutex_);
     log_ << fleetLogLine(port, r) << std::flush;
 }
@@ -87,7 +88,7 @@ void FleetConsole::state(const std::string& port, StationState s, const FleetRow
     const std::size_t i = indexOf(port);
     if (i >= ports_.size()) return;
     if (row) rows_[i] = row->row;
-    status_[i] = stateText(s, rows_[i]);
+    status_[i] = shownText(stateText(s, rows_[i]));
     if (!statusShown_) return;
     eraseStatus();
     drawStatus();

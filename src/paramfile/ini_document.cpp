@@ -81,6 +81,8 @@ std::size_t IniDocument::findSection(std::string_view folded) const {
     return kNone;
 }
 
+bool IniDocument::hasSection(std::string_view section) const { return findSection(fold(section)) != kNone; }
+
 std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const {
     std::size_t found = findSection(fold(section));
     if (found == kNone) return std::nullopt;

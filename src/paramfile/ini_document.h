@@ -23,6 +23,9 @@ public:
     IniDocument() : IniDocument(std::string_view{}) {}
     explicit IniDocument(std::string_view bytes);
 
+    // Whether the section's header stands in the document.
+    bool hasSection(std::string_view section) const;
+
     // The value of key in section, or nullopt when the section or the key is absent.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
 

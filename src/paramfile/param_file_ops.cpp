@@ -4,6 +4,7 @@
 
 #include "paramfile/file_bytes.h"
 #include "paramfile/ini_document.h"
+#include "paramfile/param_file_check.h"
 #include "paramfile/param_paths.h"
 #include "paramfile/param_values.h"
 
@@ -61,7 +62,7 @@ FileOutcome saveParamFileTo(SettingsModel& model, Shell& shell, const std::strin
     return FileOutcome::Done;
 }
 
-std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell) {
+std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell, Accept accept) {
     const std::string path = loadPathFor(chosen);
     if (!isExistingFile(path)) {
         shell.message(Icon::Error, kErrorCaption, "文件" + path + "不存在!");
@@ -72,6 +73,7 @@ std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell
     if (file.error == ReadError::TooLarge) sayTooLarge(shell, path, file.size);
     else if (file.error != ReadError::None) shell.message(Icon::Error, kErrorCaption, "文件" + path + "无法读取!");
     if (file.error != ReadError::None) return std::nullopt;
+    if (accept == Accept::ParamFile && !checkParamFile(shell, path, file.bytes)) return std::nullopt;
     // A value this program never writes (a tab in a name) would reach the terminal as it is.
     if (const auto refused = unreadableValues(IniDocument(file.bytes)); !refused.empty()) {
         shell.message(Icon::Error, kErrorCaption,

@@ -33,14 +33,20 @@ FileOutcome saveParamFile(SettingsModel& model, Shell& shell);
 // The same to a path already chosen, without the question.
 FileOutcome saveParamFileTo(SettingsModel& model, Shell& shell, const std::string& path);
 
+// What a load takes: a parameter file only (param_file_check.h), or any bytes that the caller
+// tells apart itself (a memory image or a parameter file).
+enum class Accept { ParamFile, AnyBytes };
+
 // The bytes of the file a load reads for a chosen name (".ini" added to a name without a dot),
 // or nullopt after the load's own message when the file is missing, cannot be read, is larger
-// than kLargestParamFile or holds a value with a control character (which the message names).
-std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell);
+// than kLargestParamFile, unless any bytes are accepted is no parameter file, or holds a value
+// with a control character (which the message names).
+std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell, Accept accept = Accept::ParamFile);
 
 // Asks for the path and fills the settings from the file under the bulk-update flag; the
-// test-page keys only when the test page is unlocked and shown. No message on success.
-// The load is one undo step, and the settings are then that file's.
+// test-page keys only when the test page is unlocked and shown. No message on success; a file
+// that is no parameter file is refused and nothing changes. The load is one undo step, and the
+// settings are then that file's.
 FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell);
 
 // Before the settings are replaced (a file opened, the terminal read, a plan imported) or the

@@ -1,7 +1,10 @@
 #include "programming/channel_plan_ops.h"
 
+#include <set>
+
 #include "paramfile/file_bytes.h"
 #include "programming/channel_plan.h"
+#include "settings/catalogue.h"
 #include "settings/settings_model.h"
 #include "shell/shell.h"
 
@@ -18,9 +21,22 @@ std::string listed(const std::vector<RefusedCell>& cells) {
     return text;
 }
 
+// The channels whose settings a plan sets (its shared custom tone and code belong to none).
+int channelsSet(const ChannelPlan& plan) {
+    std::set<int> channels;
+    for (const Assignment& a : plan.settings) {
+        const std::string& name = a.key->setting;
+        const SettingDef* def = catalogueEntry(name);
+        const std::size_t digits = name.find_last_not_of("0123456789") + 1;
+        if (def && def->page == SettingPage::Channels && digits < name.size())
+            channels.insert(std::stoi(name.substr(digits)));
+    }
+    return static_cast<int>(channels.size());
+}
+
 }  // namespace
 
-FileOutcome exportChannelPlanFile(const SettingsModel& model, Shell& shell, PlanLayout layout) {
+FileOutcome exportChannelPlanFile(const SettingsModel& model, Shell& shell, PlanLayout layout, std::string* savedPath) {
     auto path = shell.saveFile(kCsvFilter);
     if (!path || path->empty()) return FileOutcome::Cancelled;
     if (path->find('.') == std::string::npos) *path += ".csv";
@@ -30,10 +46,11 @@ FileOutcome exportChannelPlanFile(const SettingsModel& model, Shell& shell, Plan
     std::string text = "数据已存盘";
     for (const std::string& note : notes) text += "\n" + note;
     shell.message(Icon::Information, kInfoCaption, text);
+    if (savedPath) *savedPath = *path;
     return FileOutcome::Done;
 }
 
-FileOutcome importChannelPlanFile(SettingsModel& model, Shell& shell) {
+FileOutcome importChannelPlanFile(SettingsModel& model, Shell& shell, PlanImport* done) {
     auto path = shell.openFile(kCsvFilter);
     if (!path || path->empty()) return FileOutcome::Cancelled;
     const auto csv = readFileBytes(*path);
@@ -57,6 +74,7 @@ FileOutcome importChannelPlanFile(SettingsModel& model, Shell& shell) {
     EditStep step(model);  // the whole plan is one undo step
     for (const Assignment& a : plan.settings) assign(model, a);
     if (!plan.warnings.empty()) shell.message(Icon::Information, kInfoCaption, *path + ":" + listed(plan.warnings));
+    if (done) *done = PlanImport{*path, channelsSet(plan)};
     return FileOutcome::Done;
 }
 

@@ -101,6 +101,7 @@ FleetResult writeRow(const FleetJob& job, const std::string& port, const FleetRo
     r.row = row.row;
     r.ok = ok;
     r.result = ok ? (job.verify ? "verified" : "written") : "failed: " + quiet.firstError;
+    r.shown = ok ? (job.verify ? "已校验" : "已写入") : "失败: " + quiet.firstError;
     r.version = quiet.status[kVersionPanel].empty() ? version : quiet.status[kVersionPanel];
     return r;
 }

@@ -24,7 +24,8 @@ struct FleetRow {
 struct FleetResult {
     int row = 0;
     bool ok = false;
-    std::string result;   // "written", "verified", or "failed: " and the job's message
+    std::string result;   // for the log: "written", "verified", or "failed: " and the job's message
+    std::string shown;    // for the person: "已写入", "已校验", or "失败: " and the job's message
     std::string version;  // the terminal's version line
 };
 

@@ -7,6 +7,8 @@
 #include "paramfile/param_values.h"
 #include "programming/terminal_view.h"
 #include "settings/catalogue.h"
+#include "settings/grid_columns.h"
+#include "settings/typing.h"
 #include "text/control_chars.h"
 
 namespace tq {
@@ -91,8 +93,17 @@ InputCheck checkInput(const ParamKey& key, std::string_view utf8) {
     const bool lines = key.kind == Kind::Memo;
     if (const std::size_t at = findControl(utf8, lines ? "\r\n" : ""); at != std::string_view::npos)
         return refused(controlFault(utf8[at]));
-    // Phone book cells take any other text, as the grid does.
-    if (key.kind == Kind::Grid) return stands(text->bytes());
+    // Phone book cells take what their column takes in typing: the number only what a dialled
+    // number holds, the name and the remark any other text, as the grid does.
+    if (key.kind == Kind::Grid) {
+        if (const GridColumnRule* rule = gridColumnRule(key.setting, key.column)) {
+            for (char c : utf8)
+                if (!acceptsKey(rule->typing, static_cast<unsigned char>(c)))
+                    return refused(std::string(typingRule(rule->typing)));
+            if (text->size() > static_cast<std::size_t>(rule->maxBytes)) return refused(bytesRule(rule->maxBytes));
+        }
+        return stands(text->bytes());
+    }
     const SettingDef* def = catalogueEntry(key.setting);
     if (!def) return refused("不是参数");
     switch (def->kind) {

@@ -19,7 +19,7 @@ const ParamKey* findParamKey(std::string_view key);
 
 struct InputCheck {
     std::optional<std::string> value;  // the key's file value (GBK) when the input stands
-    std::string rule;                  // why it does not (UTF-8), otherwise empty
+    std::string rule;                  // why it does not (the Chinese original), otherwise empty
 };
 
 // A UTF-8 value for key: list items by number or by their text, check boxes as 0 or 1, spin

@@ -24,7 +24,7 @@ TEST_F(Channels, ExportImportAndARefusedPlanThatChangesNothing) {
     std::ofstream(plan, std::ios::binary) << "Channel,Name,RxMHz,SubAudio\r\n7,仓库,435.0250,5--79.7Hz\r\n";
     CliOutcome in = runCli({"channels", "import", plan, ini});
     ASSERT_EQ(in.code, 0) << in.err;
-    EXPECT_EQ(in.out, "3 settings from " + plan + " into " + ini + "\n");
+    EXPECT_EQ(in.out, "3个设置: 从" + plan + "写入" + ini + "\n");
     CliOutcome d = runCli({"diff", copy, ini});
     EXPECT_EQ(d.out,
               "[信道设置]\n"

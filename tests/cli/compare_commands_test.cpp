@@ -112,6 +112,8 @@ TEST_F(Terminal, SetRefusesWhatTheWindowRefusesBeforeSendingAnything) {
         {"EKeyLockTime=7", "取值范围为15到999"},
         {"E_CTCSS=255.1", "取值应小于255"},
         {"EGroup4=12a", "只能输入数字"},
+        {"Tele3=12abc", "只能输入数字、\"*\"和\"#\""},  // the phone book's number
+        {"Tele3=123456789012345678901", "最多20字节(一个汉字占2字节)"},
         {"EChName1=一二三四五六七八九", "最多16字节(一个汉字占2字节)"},
         {"CB_CH1=222", "须为0到221的序号或列表中的文字"},
         {"TA=5", "须为10到120的整数"},
@@ -130,18 +132,24 @@ TEST_F(Terminal, SetRefusesWhatTheWindowRefusesBeforeSendingAnything) {
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.err, "tq350: --set " + shownValue(c.set, std::string::npos) + ": " + c.rule + "\n");
     }
+    // In English, the rule in English.
+    EXPECT_EQ(runCli({"--lang", "en", "write", ini, "--set", "Tele3=12abc", "--com", std::string(kPort)}).err,
+              "tq350: --set Tele3=12abc: digits, \"*\" and \"#\" only\n");
     EXPECT_EQ(runCli({"write", ini, "--set", "=1"}).code, 2);
     EXPECT_EQ(runCli({"write", ini, "--dry-run", "--verify"}).code, 2);  // nothing written to read back
     EXPECT_TRUE(wire().empty());
 
     CliOutcome r = runCli({"write", ini, "--set", "euser_id=1234", "--set", "CB_CH2=5--79.7Hz", "--set", "EPassW=abc",
-                           "--set", "EChName1=仓库", "--com", std::string(kPort)});
+                           "--set", "EChName1=仓库", "--set", "Tele3=*86#10", "--set", "Name3=调度台abc",
+                           "--com", std::string(kPort)});
     ASSERT_EQ(r.code, 0) << r.err;
     const ParamImage s0 = terminal.memorySector(0);
     EXPECT_EQ(std::vector<int>(s0.begin() + 20, s0.begin() + 23), (std::vector<int>{0x00, 0x04, 0xD2}));
     EXPECT_EQ(s0[76 + 26 + 22], 6);
     EXPECT_EQ(std::string(s0.begin() + 82, s0.begin() + 87), toGbk("仓库").bytes() + '\0');
     EXPECT_EQ(std::string(s0.begin() + 1647, s0.begin() + 1679), "abc3456789:;<=>?@ABCDEFGHIJKLMNO");
+    const ParamImage s1 = terminal.memorySector(1);
+    EXPECT_NE(std::string(s1.begin(), s1.end()).find("*86#10"), std::string::npos);
 }
 
 }  // namespace

@@ -44,12 +44,13 @@ TEST_F(Fleet, WritesEachTerminalWithItsRowAndGoesOnPastAFailure) {
     SimPort line(std::move(bench), {.stay = 1000ms, .gap = 1000ms});
     std::ofstream(list, std::ios::binary) << "\xEF\xBB\xBF" "Euser_id,E_username\r\n1001,一号\r\n1002,二号\r\n\r\n1003,\r\n";
 
-    CliOutcome r = runCli({"fleet", ini, list, "--poll", "50", "--com", std::string(kPort)});
+    // In English here; the log holds the same words in either language.
+    CliOutcome r = runCli({"--lang", "en", "fleet", ini, list, "--poll", "50", "--com", std::string(kPort)});
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_EQ(r.out,
               "row 2: written (TQ350 SIM #1)\n"
               "row 3: connect the next terminal\n"
-              "row 3: failed: 写入数据失败 (TQ350 SIM #2)\n"
+              "row 3: failed: Writing data failed (TQ350 SIM #2)\n"
               "row 5: connect the next terminal\n"
               "row 5: written (TQ350 SIM #3)\n"
               "2 written, 1 failed\n");
@@ -82,16 +83,16 @@ TEST_F(Fleet, VerifyLogsATerminalThatStoresAChangedByteAsFailedAndGoesOn) {
 
     CliOutcome r = runCli({"fleet", ini, list, "--verify", "--poll", "50", "--com", std::string(kPort)});
     EXPECT_EQ(r.code, 1) << r.err;
-    const std::string failure = "failed: 校验失败: 扇区 0 第 44 字节与写入的不同 (写入 0xB6, 读回 0xB7)";
+    const std::string failure = "校验失败: 扇区 0 第 44 字节与写入的不同 (写入 0xB6, 读回 0xB7)";
     EXPECT_EQ(r.out,
-              "row 2: verified (TQ350 SIM #1)\n"
-              "row 3: connect the next terminal\n"
-              "row 3: " + failure + " (TQ350 SIM #2)\n"
-              "row 4: connect the next terminal\n"
-              "row 4: verified (TQ350 SIM #3)\n"
-              "2 written, 1 failed\n");
+              "第2行: 已校验 (TQ350 SIM #1)\n"
+              "第3行: 请接上下一台终端\n"
+              "第3行: 失败: " + failure + " (TQ350 SIM #2)\n"
+              "第4行: 请接上下一台终端\n"
+              "第4行: 已校验 (TQ350 SIM #3)\n"
+              "已写入2台, 失败1台\n");
     const std::string log = readAll(dir + "/list.log.csv");
-    EXPECT_NE(log.find(",\"" + failure + "\",TQ350 SIM #2,COM5\r\n"), std::string::npos) << log;  // quoted: it holds a comma
+    EXPECT_NE(log.find(",\"failed: " + failure + "\",TQ350 SIM #2,COM5\r\n"), std::string::npos) << log;  // quoted: it holds a comma
     // Each terminal was read back after its write.
     line.host.withTerminals([](std::vector<sim::Terminal>& t) {
         for (const sim::Terminal& one : t) {

@@ -10,6 +10,7 @@
 #include "cli/command_table.h"
 #include "cli/completion_scripts.h"
 #include "cli_run.h"
+#include "program_version.h"
 
 namespace tq {
 namespace {
@@ -119,6 +120,18 @@ TEST_F(Completion, ZshCompletionPassesZshsCheckAndNamesEveryOption) {
         EXPECT_NE(zsh.find(std::string("    ") + c.name + ")\n"), std::string::npos) << c.name;
         for (const cli::OptionDef& o : c.options) EXPECT_NE(zsh.find(o.longName()), std::string::npos) << c.name;
     }
+}
+
+// One version everywhere: --version and the package's newest release say the project's version
+// (the window's caption and version dialog show the same constant).
+TEST(PackagingDocs, EveryPlaceSaysTheProjectVersion) {
+    const std::string version(kProgramVersion);
+    EXPECT_EQ(runCli({"--version"}).out, "tq350 " + version + "\n");
+    const std::string changelog = readAll(TQ350_SOURCE_DIR "/packaging/changelog");
+    EXPECT_EQ(changelog.rfind("tq350 (" + version + ") ", 0), 0u) << "the changelog's first entry";
+    const std::string metainfo = readAll(TQ350_SOURCE_DIR "/packaging/net.tq350.tq350.metainfo.xml");
+    EXPECT_NE(metainfo.find("<releases>\n    <release version=\"" + version + "\""), std::string::npos)
+        << "the metainfo's newest release";
 }
 
 }  // namespace

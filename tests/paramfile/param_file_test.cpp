@@ -365,6 +365,54 @@ TEST_F(ParamFileTest, CancelledOrMissingFilesChangeNothing) {
     EXPECT_FALSE(state.bulkUpdate);
 }
 
+// What is no parameter file is refused with a message naming it, and nothing changes: the port
+// choice, the settings, the bulk-update flag. Loading one would set every setting to the
+// default of an absent key.
+TEST_F(ParamFileTest, WhatIsNoParameterFileIsRefusedAndChangesNothing) {
+    using namespace std::string_literals;
+    const std::string png = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01"s;
+    const std::string bmp = "BM\x36\0\0\0\0\0\0\0\x36\0\0\0"s + std::string(40, '\0');
+    struct Case { const char* name; std::string bytes; const char* reason; };
+    const Case cases[] = {
+        {"picture.ini", png, "是一张图片"},
+        {"jpeg.ini", "\xFF\xD8\xFF\xE0\0\x10JFIF\0"s, "是一张图片"},
+        {"bitmap.ini", bmp, "是一张图片"},
+        {"empty.ini", "", "文件为空"},
+        {"binary.ini", "[TQ350]\r\nTA=30\r\n\0\x01\x02"s, "不是文本文件"},
+        {"utf16.ini", "\xFF\xFE[\0T\0Q\0003\0005\0000\0]\0"s, "不是文本文件"},
+        {"notes.ini", "[Other]\r\nTA=30\r\nCBComm=5\r\n", "没有[TQ350]段"},
+        {"text.ini", "just some words\n", "没有[TQ350]段"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(at(c.name), c.bytes);
+        SettingsModel m;
+        m.setValue("CBComm", 2);
+        m.setValue("TA", 90);
+        m.setText("EChName1", toGbk("保留"));
+        int changes = 0;
+        m.observe([&](const std::string&, Change) { ++changes; });
+        shell.calls.clear();
+        EXPECT_EQ(load(m, at(c.name)), FileOutcome::Failed);
+        EXPECT_EQ(shell.messages(),
+                  std::vector<std::string>{"错误信息: 文件" + at(c.name) + "不是参数文件: " + c.reason});
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(m.value("CBComm"), 2);
+        EXPECT_FALSE(state.bulkUpdate);
+    }
+
+    // The section in any case, with most keys missing, still loads as the file format says; a
+    // name read from a terminal may hold control bytes.
+    writeAll(at("few.ini"), "; prepared by hand\r\n[tq350]\r\nTA=30\r\nEChName1=\x01\x1f\xff\r\n");
+    SettingsModel m;
+    shell.calls.clear();
+    ASSERT_EQ(load(m, at("few.ini")), FileOutcome::Done);
+    EXPECT_TRUE(shell.messages().empty());
+    EXPECT_EQ(m.value("TA"), 30);
+    EXPECT_EQ(m.value("CBComm"), 1);
+    EXPECT_EQ(m.text("EChName1").bytes(), "\x01\x1f\xff");
+}
+
 TEST_F(ParamFileTest, AFailedSaveLeavesTheOldFileByteForByte) {
     SettingsModel m;
     EXPECT_EQ(save(m, at("missing/x.ini")), FileOutcome::Failed);
