@@ -1,5 +1,5 @@
 # Installation and the Debian package (scripts/package): the program, its desktop entry, icons,
-# AppStream metainfo, man page, bash completion and documents.
+# AppStream metainfo, man page, bash and zsh completions (made by src/cli) and documents.
 include(GNUInstallDirs)
 set(pkg ${CMAKE_SOURCE_DIR}/packaging)
 
@@ -11,8 +11,9 @@ foreach(size 48 128 256)
   install(FILES ${pkg}/tq350-${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME tq350.png)
 endforeach()
-install(FILES ${pkg}/tq350.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+install(FILES ${CMAKE_BINARY_DIR}/tq350.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME tq350)
+install(FILES ${CMAKE_BINARY_DIR}/_tq350 DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
 
 # Debian wants these compressed, and reproducibly so (no name or time in the gzip header).
 find_program(GZIP gzip REQUIRED)
@@ -44,6 +45,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window needs Qt's X11/Wayland platform plugins and a font with Chinese characters.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wqy-microhei | fonts-noto-cjk")
+# The window needs Qt's X11/Wayland platform plugins, a font with Chinese characters, and Qt's
+# own translations so that its dialogs and buttons speak Chinese in the Chinese window.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n")
 include(CPack)

@@ -61,7 +61,8 @@ void BM_WriteAndReadDocument(benchmark::State& st) {
     tq::SettingsModel model;
     for (auto _ : st) {
         tq::IniDocument doc;
-        tq::writeParams(model, doc);
+        std::vector<tq::RefusedValue> refused;
+        if (!tq::writeParams(model, doc, refused)) st.SkipWithError("a start-up value cannot stand in the file");
         tq::IniDocument back(doc.bytes());
         tq::readParams(model, back, true);
     }

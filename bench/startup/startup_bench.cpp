@@ -1,9 +1,9 @@
-// Start-up of the window program against a plain Qt Widgets window: the time from starting the
-// process to its window's first paint, and the peak memory (max RSS) of the process. Both run
+// Start-up of the window program against plain Qt Widgets windows: the time from starting the
+// process to its window's first paint, and the peak memory (max RSS) of the process. All run
 // with TQ350_EXIT_WHEN_SHOWN=1, so they print "shown" once painted and quit. Needs a display;
 // run_startup_bench gives it one under Xvfb.
 //
-//   startup_bench PROGRAM REFERENCE [runs, default 10] [timeout per run in seconds, default 20]
+//   startup_bench PROGRAM REFERENCE... [--runs N, default 10] [--timeout SECONDS per run, default 20]
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -170,13 +170,18 @@ std::string baseName(const std::string& path) { return path.substr(path.find_las
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto runs = argc > 3 ? positive(argv[3]) : 10;
-    const auto timeoutSeconds = argc > 4 ? positive(argv[4]) : 20;
-    if (argc < 3 || argc > 5 || !runs || !timeoutSeconds) {
-        std::fprintf(stderr, "usage: startup_bench PROGRAM REFERENCE [runs] [timeout seconds]\n");
+    // PROGRAM REFERENCE... [--runs N] [--timeout SECONDS]
+    std::vector<std::string> programs;
+    std::optional<int> runs = 10, timeoutSeconds = 20;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if ((a == "--runs" || a == "--timeout") && i + 1 < argc) (a == "--runs" ? runs : timeoutSeconds) = positive(argv[++i]);
+        else programs.push_back(a);
+    }
+    if (programs.size() < 2 || !runs || !timeoutSeconds) {
+        std::fprintf(stderr, "usage: startup_bench PROGRAM REFERENCE... [--runs N] [--timeout SECONDS]\n");
         return 2;
     }
-    const std::string programs[2] = {argv[1], argv[2]};
     const std::chrono::seconds timeout(*timeoutSeconds);
     ::setenv("TQ350_EXIT_WHEN_SHOWN", "1", 1);
 
@@ -184,22 +189,28 @@ int main(int argc, char** argv) {
     for (const std::string& p : programs)
         if (!runOnce(p, timeout)) return 1;
 
-    // Alternating, so a slow phase of the machine falls on both alike.
-    std::vector<Sample> samples[2];
+    // In turns, each run starting with another program, so a slow phase of the machine falls
+    // on all alike.
+    std::vector<std::vector<Sample>> samples(programs.size());
     for (int i = 0; i < *runs; ++i)
-        for (int k : {i % 2, 1 - i % 2}) {
+        for (std::size_t j = 0; j < programs.size(); ++j) {
+            const std::size_t k = (static_cast<std::size_t>(i) + j) % programs.size();
             const auto sample = runOnce(programs[k], timeout);
             if (!sample) return 1;
             samples[k].push_back(*sample);
         }
 
-    const Figures ours = summarise(samples[0]);
-    const Figures plain = summarise(samples[1]);
+    std::vector<Figures> figures;
+    for (const auto& s : samples) figures.push_back(summarise(s));
     std::printf("Start-up to the first paint of the window, %d runs each (after one uncounted run)\n", *runs);
-    std::printf("%-24s %10s %10s %14s\n", "", "median ms", "min ms", "peak RSS MiB");
-    for (const auto& [name, f] : {std::pair{baseName(programs[0]), ours}, std::pair{baseName(programs[1]), plain}})
-        std::printf("%-24s %10.1f %10.1f %14.1f\n", name.c_str(), f.medianMs, f.minMs, f.peakMiB);
-    std::printf("%-24s %10.2f %10.2f %14.2f\n", "ratio (ours / plain)", ours.medianMs / plain.medianMs,
-                ours.minMs / plain.minMs, ours.peakMiB / plain.peakMiB);
+    std::printf("%-28s %10s %10s %14s\n", "", "median ms", "min ms", "peak RSS MiB");
+    for (std::size_t k = 0; k < programs.size(); ++k)
+        std::printf("%-28s %10.1f %10.1f %14.1f\n", baseName(programs[k]).c_str(), figures[k].medianMs,
+                    figures[k].minMs, figures[k].peakMiB);
+    for (std::size_t k = 1; k < programs.size(); ++k) {
+        const std::string ratio = "ratio to " + baseName(programs[k]);
+        std::printf("%-28s %10.2f %10.2f %14.2f\n", ratio.c_str(), figures[0].medianMs / figures[k].medianMs,
+                    figures[0].minMs / figures[k].minMs, figures[0].peakMiB / figures[k].peakMiB);
+    }
     return 0;
 }

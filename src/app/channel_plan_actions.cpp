@@ -4,11 +4,14 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <string>
+
 #include "app/app_session.h"
 #include "app/qt_text.h"
 #include "app/row_actions.h"
 #include "paramfile/param_file_ops.h"
 #include "programming/channel_plan_ops.h"
+#include "programming/file_status.h"
 
 namespace tq::app {
 namespace {
@@ -21,12 +24,26 @@ QMenu* channelPlanMenu(AppSession& s, QWidget* parent) {
     auto* menu = new QMenu(parent);
     QAction* out = menu->addAction(ui("导出信道表(CSV)..."));
     out->setObjectName("ChannelPlanExport");
-    QObject::connect(out, &QAction::triggered, menu, [&s] { (void)exportChannelPlanFile(s.model(), s.shell()); });
+    // The outcome has been shown by the job itself; the status bar names the file.
+    QObject::connect(out, &QAction::triggered, menu, [&s] {
+        std::string path;
+        if (exportChannelPlanFile(s.model(), s.shell(), PlanLayout::Ours, &path) == FileOutcome::Done)
+            s.shell().setStatus(2, planExportedStatus(path));
+    });
+    QAction* chirp = menu->addAction(ui("导出为CHIRP信道表(CSV)..."));
+    chirp->setObjectName("ChannelPlanExportChirp");
+    QObject::connect(chirp, &QAction::triggered, menu, [&s] {
+        std::string path;
+        if (exportChannelPlanFile(s.model(), s.shell(), PlanLayout::Chirp, &path) == FileOutcome::Done)
+            s.shell().setStatus(2, planExportedStatus(path));
+    });
     QAction* in = menu->addAction(ui("导入信道表(CSV)..."));
     in->setObjectName("ChannelPlanImport");
-    // The outcome has been shown by the job itself.
     QObject::connect(in, &QAction::triggered, menu, [&s] {
-        if (settleUnsavedEdits(s.model(), s.shell())) (void)importChannelPlanFile(s.model(), s.shell());
+        if (!settleUnsavedEdits(s.model(), s.shell())) return;
+        PlanImport done;
+        if (importChannelPlanFile(s.model(), s.shell(), &done) == FileOutcome::Done)
+            s.shell().setStatus(2, planImportedStatus(done));
     });
     // This menu stands in for the page's own: undo and redo are here too.
     menu->addSeparator();

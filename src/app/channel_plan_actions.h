@@ -1,6 +1,6 @@
 #pragma once
-// The channel pages' context menu: export the 32 channels as a CSV plan, import a plan (ours
-// or CHIRP's) into them.
+// The channel pages' context menu: export the 32 channels as a CSV plan (ours, or CHIRP's
+// layout), import a plan (ours or CHIRP's) into them.
 class QMenu;
 class QWidget;
 
@@ -10,7 +10,8 @@ class AppSession;
 
 void wireChannelPlanActions(AppSession& session);
 
-// The menu's two actions ("ChannelPlanExport", "ChannelPlanImport"), made for parent.
+// The menu's actions ("ChannelPlanExport", "ChannelPlanExportChirp", "ChannelPlanImport"),
+// made for parent.
 QMenu* channelPlanMenu(AppSession& session, QWidget* parent);
 
 }  // namespace tq::app

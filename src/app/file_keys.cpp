@@ -15,6 +15,7 @@
 #include "app/qt_text.h"
 #include "paramfile/param_file_ops.h"
 #include "programming/channel_plan_ops.h"
+#include "programming/file_status.h"
 #include "userfiles/recent_files.h"
 
 namespace tq::app {
@@ -47,14 +48,25 @@ void noteRecent(AppSession& s) {
 
 void open(AppSession& s, const std::string& path) {
     if (!settleUnsavedEdits(s.model(), s.shell())) return;
-    if (loadParamFileFrom(s.model(), s.state(), s.shell(), path) == FileOutcome::Done) noteRecent(s);
+    if (loadParamFileFrom(s.model(), s.state(), s.shell(), path) != FileOutcome::Done) return;
+    s.shell().setStatus(2, loadedStatus(s.model().paramFile()));
+    noteRecent(s);
 }
 
 void save(AppSession& s) {
     const std::string file = s.model().paramFile();
     const FileOutcome saved =
         file.empty() ? saveParamFile(s.model(), s.shell()) : saveParamFileTo(s.model(), s.shell(), file);
-    if (saved == FileOutcome::Done) noteRecent(s);
+    if (saved != FileOutcome::Done) return;
+    s.shell().setStatus(2, savedStatus(s.model().paramFile()));
+    noteRecent(s);
+}
+
+void importPlan(AppSession& s, const std::string& path) {
+    if (!settleUnsavedEdits(s.model(), s.shell())) return;
+    PlanImport done;
+    if (importChannelPlanFrom(s.model(), s.shell(), path, &done) == FileOutcome::Done)
+        s.shell().setStatus(2, planImportedStatus(done));
 }
 
 QMenu* recentMenu(AppSession& s, QWidget* parent) {
@@ -108,8 +120,7 @@ protected:
         if (type == QEvent::Drop) {
             // After the drop has returned: the job may ask questions.
             QMetaObject::invokeMethod(this, [this, plan, path = utf8(file)] {
-                if (!plan) return open(s_, path);
-                if (settleUnsavedEdits(s_.model(), s_.shell())) (void)importChannelPlanFrom(s_.model(), s_.shell(), path);
+                plan ? importPlan(s_, path) : open(s_, path);
             }, Qt::QueuedConnection);
         }
         return true;

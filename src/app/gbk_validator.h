@@ -1,8 +1,9 @@
 #pragma once
 // What may be typed into a text field: a limit counted in GBK bytes (a Chinese character is
-// two) and the field's typing filter. Text set by the program is not held to either; the
-// person's edits are judged against the text the field held before them, so a text the program
-// put in over the limit can still be shortened, but not lengthened.
+// two) and the field's typing filter, which lets no line break or other control character in,
+// typed or pasted. Text set by the program is not held to either; the person's edits are judged
+// against the text the field held before them, so a text the program put in over the limit can
+// still be shortened, but not lengthened.
 #include <QString>
 #include <QValidator>
 

@@ -4,17 +4,29 @@
 
 #include <exception>
 
+#include "app/message_box.h"
 #include "app/qt_text.h"
 
 namespace tq::app {
+
+namespace {
+
+void showException(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    fitCaption(box);
+    box.exec();
+}
+
+}  // namespace
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        QMessageBox::critical(activeWindow(), applicationDisplayName(), QString::fromLocal8Bit(e.what()));
+        showException(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        QMessageBox::critical(activeWindow(), applicationDisplayName(), QStringLiteral("Unknown exception"));
+        showException(QStringLiteral("Unknown exception"));
     }
     return false;
 }

@@ -11,8 +11,11 @@
 #include "app/first_paint.h"
 #include "app/guarded_application.h"
 #include "app/picture_conversion.h"
+#include "app/qt_translations.h"
 #include "app/screenshots.h"
+#include "app/window_placement.h"
 #include "cli/cli.h"
+#include "lang/language.h"
 
 namespace {
 
@@ -36,6 +39,7 @@ int main(int argc, char** argv) {
     else if (auto code = tq::cli::run(args)) return *code;
 
     tq::app::GuardedApplication app(argc, argv);
+    (void)tq::app::useQtTranslations(tq::language());  // without the translation Qt's texts stay English
     tq::app::setApplicationTitle();
     if (screenshots) {
         if (args.size() != 2) {
@@ -46,10 +50,12 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<tq::app::DemoTerminal> terminal;
     if (demo && !(terminal = tq::app::DemoTerminal::start())) return 1;
-    // The window shows with its first page; the other pages are built, and every action wired,
-    // in the event loop's first turn after that paint (some 50 ms, before a person can click).
+    // The window shows with its first page, as wide as every page needs (measured on their
+    // outlines); the other pages are built, and every action wired, in the event loop's first
+    // turn after that paint (some 50 ms, before a person can click).
     tq::app::AppSession session(tq::app::AppSession::Start::Quick);
     if (terminal) terminal->mark(session.window());
+    tq::app::restorePlacement(session.window(), session.window().openingSize());
     tq::app::afterFirstPaint(session.window(), [&session] { session.complete(); });
     tq::app::exitWhenShown(session.window());
     session.window().show();

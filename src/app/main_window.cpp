@@ -9,7 +9,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/clickable_label.h"
 #include "app/help_form.h"
@@ -28,10 +31,12 @@
 #include "app/version_form.h"
 #include "app/window_placement.h"
 #include "lang/language.h"
+#include "program_version.h"
 #include "settings/column_switch.h"
 #include "settings/grid_titles.h"
 #include "settings/presets.h"
 #include "settings/undo.h"
+#include "userfiles/window_config.h"
 
 namespace tq::app {
 namespace {
@@ -72,15 +77,24 @@ constexpr TimerDef kTimers[] = {{10000, true}, {5000, false}, {1000, false}, {50
 
 constexpr int kTestTab = static_cast<int>(Page::Test);
 
-// The caption the window always begins with.
-constexpr std::string_view kCaption = "终端写频软件 V2.31";
+// The client area's size when no page needs more.
+constexpr QSize kOpeningSize(867, 540);
+
+// What the pages' width depends on besides their layout: the language, the font, the style.
+std::string pageLook() {
+    return std::string(languageCode(language())) + "," + utf8(QApplication::font().toString()) + "," +
+           utf8(QApplication::style()->name());
+}
+
+// The caption the window always begins with, with the program's one version.
+std::string caption() { return "终端写频软件 V" + std::string(kProgramVersion); }
 
 }  // namespace
 
 MainWindow::MainWindow(SettingsModel& model, AppState& state, Pages pages)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint),
+                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       model_(model), state_(state) {
     setObjectName("TMainForm");
     fillGridTitles(model_);
@@ -123,7 +137,6 @@ MainWindow::MainWindow(SettingsModel& model, AppState& state, Pages pages)
     });
 
     fitPages();
-    centreOnScreen(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -161,7 +174,7 @@ void MainWindow::showHistoryState() {
     redo_->setEnabled(model_.canRedo());
     const std::string& file = model_.paramFile();
     const QString name = file.empty() ? ui("无文件") : QFileInfo(QString::fromLocal8Bit(file.c_str())).fileName();
-    setWindowTitle(ui(kCaption) + " - " + name + "[*]" + captionNote_);
+    setWindowTitle(ui(caption()) + " - " + name + "[*]" + captionNote_);
     setWindowModified(model_.modified());
 }
 
@@ -186,29 +199,71 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::buildRemainingPages() {
     if (!pagesMissing_) return;
     pagesMissing_ = false;
+    for (QWidget* placeholder : replaceLaterPages([this](int i) { return buildPage(i); })) delete placeholder;
+    for (auto& [name, handler] : std::exchange(laterClicks_, {})) onClick(name, std::move(handler));
+    // The next start opens at this width without measuring outlines; not kept is not lost.
+    (void)rememberPagesWidth(pageLook(), wholeWidth());
+    fitPages();
+}
+
+std::vector<QWidget*> MainWindow::replaceLaterPages(const std::function<QWidget*(int index)>& page) {
     // Swapping a page in is no page change, neither by the person nor by the program.
     const QSignalBlocker quiet(pages_);
     const int current = pages_->currentIndex();
     const bool testShown = pages_->isTabVisible(kTestTab);
+    std::vector<QWidget*> replaced;
     for (int i = 1; i < pages_->count(); ++i) {
-        QWidget* placeholder = pages_->widget(i);
+        replaced.push_back(pages_->widget(i));
         const QString title = pages_->tabText(i);
         pages_->removeTab(i);
-        pages_->insertTab(i, buildPage(i), title);
-        delete placeholder;
+        pages_->insertTab(i, page(i), title);
     }
     pages_->setTabVisible(kTestTab, testShown);
     pages_->setCurrentIndex(current);
-    for (auto& [name, handler] : std::exchange(laterClicks_, {})) onClick(name, std::move(handler));
-    fitPages();
+    return replaced;
+}
+
+int MainWindow::outlineWidth() {
+    // Outlines of the pages not built yet stand in their tabs while the window is measured.
+    SettingBinder measuring(model_, nullptr);
+    PageBuilder outline(measuring, [](const std::string&) {}, PageBuilder::Extent::Outline);
+    const std::vector<QWidget*> placeholders = replaceLaterPages(
+        [&](int i) { return outline.build(mainPages()[static_cast<std::size_t>(i)], pages_); });
+    const int width = wholeWidth();
+    const std::vector<QWidget*> outlines =
+        replaceLaterPages([&](int i) { return placeholders[static_cast<std::size_t>(i - 1)]; });
+    for (QWidget* measured : outlines) delete measured;
+    return width;
 }
 
 void MainWindow::fitPages() {
-    // The window's own size, or wider when a page needs it whole (longer English captions);
-    // a window already shown grows about its centre.
-    const int before = width();
-    setFixedSize(std::max(867, minimumSizeHint().width()), 540);
-    if (isVisible() && width() != before) move(x() - (width() - before) / 2, y());
+    // The window opens at its own size, or wider when a page needs it whole (longer English
+    // captions). The pages still to come are counted by the width they took the last time with
+    // this look, else by their outlines: the window opens as wide as it will stay, and is never
+    // resized once shown. Then the pages may shrink and scroll, so the window can be made
+    // smaller, down to the command column and the status bar, to fit a small screen.
+    int needed = wholeWidth();
+    if (pagesMissing_ && !isVisible()) {
+        const auto kept = rememberedPagesWidth(pageLook());
+        needed = std::max(needed, kept ? *kept : outlineWidth());
+    }
+    for (auto* page : pages_->findChildren<QScrollArea*>()) page->setMinimumWidth(0);
+    refreshSizes();
+    openingSize_ = QSize(std::max(kOpeningSize.width(), needed), kOpeningSize.height());
+    if (!isVisible()) placeOnScreen(*this, openingSize_);
+}
+
+int MainWindow::wholeWidth() {
+    refreshSizes();
+    return minimumSizeHint().width();
+}
+
+void MainWindow::refreshSizes() {
+    // Each layout keeps the sizes it measured, and a page in a hidden tab passes no change on
+    // to the layouts above it: a page put in or changed since would not count.
+    for (auto* page : pages_->findChildren<QScrollArea*>())
+        for (QWidget* w = page; w && w != this; w = w->parentWidget()) w->updateGeometry();
+    layout()->invalidate();
 }
 
 // The buttons that sit on the pages rather than in the command column.
@@ -266,13 +321,15 @@ QWidget* MainWindow::buildCommandColumn(QWidget* parent) {
 void MainWindow::buildStatusBar() {
     auto* bar = new QStatusBar(this);
     bar->setObjectName("StatusBar");
-    bar->setSizeGripEnabled(false);
     for (int i = 0; i < 3; ++i) {
         panels_[i] = new QLabel(ui(kPanels[i].startText), bar);
         panels_[i]->setObjectName(QString("StatusPanel%1").arg(i));
-        panels_[i]->setFixedWidth(kPanels[i].width);
         panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        bar->addWidget(panels_[i]);
+        // The last panel takes the rest of the bar: it names files and failures.
+        const bool last = i == 2;
+        if (last) panels_[i]->setMinimumWidth(kPanels[i].width);
+        else panels_[i]->setFixedWidth(kPanels[i].width);
+        bar->addWidget(panels_[i], last ? 1 : 0);
     }
     setStatusBar(bar);
 }
@@ -318,6 +375,7 @@ void MainWindow::setTestTabVisible(bool visible) {
 void MainWindow::setStatus(int panel, const QString& text) {
     if (panel < 0 || panel >= 3) return;
     panels_[panel]->setText(text);
+    panels_[panel]->setToolTip(text);  // whole, where the panel is too narrow for it
     // At once: the jobs that set it block the window until they end.
     panels_[panel]->repaint();
 }
@@ -341,6 +399,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     if (hooks_.closing) hooks_.closing();
+    rememberPlacement(*this);
     event->accept();
 }
 

@@ -46,6 +46,8 @@ public:
 
     // Builds the pages the constructor left out, in place; nothing when all are built.
     void buildRemainingPages();
+    // The size the window opens at: wide enough for every page built so far.
+    QSize openingSize() const { return openingSize_; }
     SettingsModel& model() { return model_; }
     AppState& state() { return state_; }
 
@@ -80,6 +82,13 @@ private:
     QWidget* buildCommandColumn(QWidget* parent);
     QWidget* buildPage(int index);
     void wirePageButtons();
+    // Puts page(i) in the place of every page after the first; returns the pages it replaced.
+    std::vector<QWidget*> replaceLaterPages(const std::function<QWidget*(int index)>& page);
+    // The window's width with every page, measured while the later pages are outlines.
+    int outlineWidth();
+    // The window's width with the pages built, each whole.
+    int wholeWidth();
+    void refreshSizes();
     void fitPages();
     void buildStatusBar();
     void buildTimers();
@@ -99,6 +108,7 @@ private:
     bool closeSettled_ = false;  // BExit asked about unsaved edits already
     bool programPageChange_ = false;
     bool pagesMissing_ = false;
+    QSize openingSize_;
     // Handlers for buttons on the pages built after the first paint, attached once they exist.
     std::vector<std::pair<std::string, std::function<void()>>> laterClicks_;
 };

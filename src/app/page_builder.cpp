@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "app/clickable_label.h"
 #include "app/qt_text.h"
@@ -57,8 +58,8 @@ bool grows(const QWidget* w) {
 
 }  // namespace
 
-PageBuilder::PageBuilder(SettingBinder& binder, std::function<void(const std::string&)> onColumnSwitch)
-    : binder_(binder), onColumnSwitch_(std::move(onColumnSwitch)) {}
+PageBuilder::PageBuilder(SettingBinder& binder, std::function<void(const std::string&)> onColumnSwitch, Extent extent)
+    : binder_(binder), onColumnSwitch_(std::move(onColumnSwitch)), extent_(extent) {}
 
 QWidget* PageBuilder::build(const PageLayout& page, QWidget* parent) {
     auto* widget = new QWidget(parent);
@@ -72,14 +73,15 @@ QWidget* PageBuilder::build(const PageLayout& page, QWidget* parent) {
         layout->addWidget(tabs);
         return widget;
     }
-    // Pages may scroll down, never sideways.
+    // A page scrolls where the window is smaller than it is.
     auto* scroll = new QScrollArea(widget);
+    scroll->setObjectName(qs(page.name + "Scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     QWidget* content = buildContent(page, scroll);
     scroll->setWidget(content);
-    // Wider captions (English) widen the window rather than cut the page off at the right.
+    // The width the page takes whole, with room for a vertical scroll bar; the window opens wide
+    // enough for the widest page (wider captions in English), then may be made narrower.
     scroll->setMinimumWidth(content->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
     layout->addWidget(scroll);
     return widget;
@@ -142,7 +144,13 @@ QWidget* PageBuilder::buildBlock(const LayoutBlock& block, QWidget* parent) {
         }
         row = 1;
     }
-    for (const LayoutRow& r : block.rows) {
+    // A table's rows differ in their caption alone: its outline keeps the first and the last
+    // (the widest numbers).
+    std::vector<const LayoutRow*> rows;
+    for (const LayoutRow& r : block.rows) rows.push_back(&r);
+    if (extent_ == Extent::Outline && table && rows.size() > 2) rows = {rows.front(), rows.back()};
+    for (const LayoutRow* each : rows) {
+        const LayoutRow& r = *each;
         if (block.style == BlockStyle::Flow) {
             auto* line = new QHBoxLayout;
             line->setSpacing(kGap);
@@ -200,6 +208,8 @@ QWidget* PageBuilder::buildCell(const LayoutCell& cell, QWidget* parent, bool ba
                 qWarning("layout names an unknown setting %s", cell.name.c_str());
                 return new QLabel(parent);
             }
+            if (extent_ == Extent::Outline && (def->kind == Kind::Grid || def->kind == Kind::Memo))
+                return new QWidget(parent);  // takes the width it is given
             QWidget* w = binder_.create(*def, parent, bare);
             if (def->kind == Kind::Text && def->maxBytes > 0) {
                 if (bare) w->setFixedWidth(textWidth(*w, *def, 16));

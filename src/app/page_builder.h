@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/page_layout.h"
+#include "layout/page_layout.h"
 
 class QWidget;
 
@@ -13,8 +13,14 @@ class SettingBinder;
 
 class PageBuilder {
 public:
+    // How much of a page to build: all of it, or an outline as wide as the whole page for a
+    // fraction of the cost (a table's head, first and last rows; grids and memos as empty
+    // room), to be measured and thrown away.
+    enum class Extent { Whole, Outline };
+
     // onColumnSwitch gets the objectName of a channel-flag caption that was double-clicked.
-    PageBuilder(SettingBinder& binder, std::function<void(const std::string& label)> onColumnSwitch);
+    PageBuilder(SettingBinder& binder, std::function<void(const std::string& label)> onColumnSwitch,
+                Extent extent = Extent::Whole);
 
     QWidget* build(const PageLayout& page, QWidget* parent);
 
@@ -25,6 +31,7 @@ private:
 
     SettingBinder& binder_;
     std::function<void(const std::string&)> onColumnSwitch_;
+    Extent extent_;
 };
 
 }  // namespace tq::app

@@ -10,6 +10,20 @@
 #include "userfiles/port_config.h"
 
 namespace tq::app {
+namespace {
+
+// Which rule gave the device, in the window's language ("--port" and "TQ350_COM3" are names).
+QString sourceShown(const std::string& name, PortSource source) {
+    switch (source) {
+        case PortSource::Remembered: return ui("已记住的设置");
+        case PortSource::Default: return ui("默认规则");
+        case PortSource::Option:
+        case PortSource::Environment: break;
+    }
+    return qs(describeSource(name, source));
+}
+
+}  // namespace
 
 void wirePortActions(AppSession& s) {
     auto* combo = s.window().findChild<QWidget*>("CBComm");
@@ -18,7 +32,7 @@ void wirePortActions(AppSession& s) {
         const std::string name = comPortName(s.model().value("CBComm"));
         if (name.empty()) return combo->setToolTip(QString());
         const PortChoice choice = choosePort(name);
-        combo->setToolTip(qs(name + " -> " + choice.device + " (" + describeSource(name, choice.source) + ")\n") +
+        combo->setToolTip(qs(name + " -> " + choice.device + " (") + sourceShown(name, choice.source) + ")\n" +
                           ui("右键: 串口设备"));
     };
     showDevice();

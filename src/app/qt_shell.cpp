@@ -3,14 +3,17 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "app/message_box.h"
 #include "app/passwd_form.h"
 #include "app/qt_text.h"
 #include "app/write_data_form.h"
+#include "userfiles/window_config.h"
 
 namespace tq::app {
 namespace {
@@ -26,8 +29,21 @@ QMessageBox::Icon boxIcon(Icon icon) {
 
 std::optional<std::string> chosen(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
-    return QFile::encodeName(path).toStdString();  // the file system's own bytes
+    std::string bytes = QFile::encodeName(path).toStdString();  // the file system's own bytes
+    (void)rememberFolderOf(bytes);  // the next dialog starts there; without it, where it starts
+    return bytes;
 }
+
+// Where a file dialog starts: the folder used last, while it is there.
+QString startFolder() {
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(rememberedFolder()));
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+// Qt's own dialog, so that it speaks the window's language (the desktop's would speak the
+// desktop's). Saving asks its own question before replacing a file: the dialog asks none.
+constexpr QFileDialog::Options kOpenOptions = QFileDialog::DontUseNativeDialog;
+constexpr QFileDialog::Options kSaveOptions = QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite;
 
 }  // namespace
 
@@ -67,6 +83,7 @@ Answer QtShell::message(Icon icon, std::string_view caption, std::string_view te
         if (c.set == buttons) shown.emplace_back(box.addButton(ui(c.text), c.role), c.answer);
     box.setDefaultButton(static_cast<QPushButton*>(shown.front().first));
     box.setEscapeButton(shown.back().first);
+    fitCaption(box);
     box.exec();
     for (const auto& [button, answer] : shown)
         if (box.clickedButton() == button) return answer;
@@ -79,16 +96,23 @@ void QtShell::setStatus(int panel, std::string_view text) {
 
 void QtShell::progressCaption(std::string_view text) { notice_.setCaption(ui(text)); }
 void QtShell::progressLabel(std::string_view text) { notice_.setLabel(ui(text)); }
-void QtShell::progressSet(int percent) { notice_.setProgress(percent); }
+void QtShell::progressSet(int percent) {
+    notice_.setProgress(percent);
+    if (notice_.isVisible()) dispatchOnePending();  // the bar moves, the window repaints
+}
 void QtShell::progressShow() { notice_.showNotice(); }
 void QtShell::progressClose() { notice_.closeNotice(); }
+void QtShell::progressCancel(Cancel cancel) { notice_.offerCancel(cancel == Cancel::Offered); }
+bool QtShell::cancelRequested() { return notice_.cancelRequested(); }
 
 std::optional<std::string> QtShell::openFile(std::string_view filter) {
-    return chosen(QFileDialog::getOpenFileName(&window_, QString(), QString(), qtFileFilter(shownText(filter))));
+    return chosen(QFileDialog::getOpenFileName(&window_, QString(), startFolder(), qtFileFilter(shownText(filter)),
+                                               nullptr, kOpenOptions));
 }
 
 std::optional<std::string> QtShell::saveFile(std::string_view filter) {
-    return chosen(QFileDialog::getSaveFileName(&window_, QString(), QString(), qtFileFilter(shownText(filter))));
+    return chosen(QFileDialog::getSaveFileName(&window_, QString(), startFolder(), qtFileFilter(shownText(filter)),
+                                               nullptr, kSaveOptions));
 }
 
 std::optional<std::string> QtShell::askPassword() { return PasswdForm::ask(&window_); }
@@ -114,8 +138,9 @@ bool QtShell::timerRunning(int timer) const {
 }
 
 void QtShell::dispatchOnePending() {
-    // Repaint and timers, but no clicks: a second operation must not start inside a transfer.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Repaint and timers, but no clicks on the window: a second operation must not start inside
+    // a transfer. The notice, while shown, is the one window that takes input (its Cancel).
+    QCoreApplication::processEvents(notice_.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace tq::app

@@ -25,6 +25,8 @@ public:
     void progressSet(int percent) override;
     void progressShow() override;
     void progressClose() override;
+    void progressCancel(Cancel cancel) override;
+    bool cancelRequested() override;
     std::optional<std::string> openFile(std::string_view filter) override;
     std::optional<std::string> saveFile(std::string_view filter) override;
     std::optional<std::string> askPassword() override;

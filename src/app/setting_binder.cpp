@@ -21,8 +21,10 @@
 #include <unordered_map>
 
 #include "app/gbk_validator.h"
+#include "app/grid_view.h"
 #include "app/qt_text.h"
 #include "lang/language.h"
+#include "text/control_chars.h"
 
 namespace tq::app {
 namespace {
@@ -128,8 +130,7 @@ QWidget* makeWidget(const SettingDef& def, QWidget* parent, bool bare) {
             auto* grid = new QTableWidget(def.rows, def.columns > 0 ? def.columns - 1 : 0, parent);
             if (def.readOnly) grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
             grid->verticalHeader()->setDefaultSectionSize(20);
-            // Columns share the width, so a grid never needs scrolling sideways.
-            grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+            configureGrid(*grid, def);
             return grid;
         }
     }
@@ -222,7 +223,14 @@ void SettingBinder::connectEdits(const Bound& b) {
         case Kind::Grid:
             connect(static_cast<QTableWidget*>(b.widget), &QTableWidget::itemChanged, this,
                     [m, name](QTableWidgetItem* item) {
-                        m->setCell(name, item->column() + 1, item->row() + 1, toGbkText(item->text()));
+                        GbkText text = toGbkText(item->text());
+                        // A cell is one value: a pasted line break or tab is refused, as typing is.
+                        if (findControl(text.bytes()) != std::string::npos) {
+                            QSignalBlocker quiet(item->tableWidget());
+                            item->setText(fromGbk(m->cell(name, item->column() + 1, item->row() + 1)));
+                            return;
+                        }
+                        m->setCell(name, item->column() + 1, item->row() + 1, std::move(text));
                     });
             break;
     }

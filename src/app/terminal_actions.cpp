@@ -6,6 +6,7 @@
 #include "app/app_session.h"
 #include "app/write_actions.h"
 #include "paramfile/param_file_ops.h"
+#include "programming/file_status.h"
 #include "programming/read_terminal.h"
 #include "programming/write_terminal.h"
 #include "userfiles/raw_backup.h"
@@ -23,9 +24,14 @@ void wireTerminalActions(AppSession& s) {
         (void)readTerminal(ctx);
     });
     w.onClick("BWritev", [&s] { writeFromWindow(s); });
-    w.onClick("Bwritefile", [&s] { (void)saveParamFile(s.model(), s.shell()); });
+    // The status bar names the file once the job is done.
+    w.onClick("Bwritefile", [&s] {
+        if (saveParamFile(s.model(), s.shell()) == FileOutcome::Done) s.shell().setStatus(2, savedStatus(s.model().paramFile()));
+    });
     w.onClick("Breadfile", [&s] {
-        if (settleUnsavedEdits(s.model(), s.shell())) (void)loadParamFile(s.model(), s.state(), s.shell());
+        if (settleUnsavedEdits(s.model(), s.shell()) &&
+            loadParamFile(s.model(), s.state(), s.shell()) == FileOutcome::Done)
+            s.shell().setStatus(2, loadedStatus(s.model().paramFile()));
     });
     w.hooks().mayClose = [&s] { return settleUnsavedEdits(s.model(), s.shell()); };
     // Logging out of the desktop asks too, where the session lets the program ask.

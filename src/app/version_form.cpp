@@ -5,15 +5,19 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <string>
+#include <string_view>
+
 #include "app/dialog_button_row.h"
 #include "app/qt_text.h"
 #include "app/radio_picture.h"
 #include "app/window_placement.h"
+#include "program_version.h"
 
 namespace tq::app {
 namespace {
 
-QLabel* navyLabel(QWidget* parent, const char* name, const char* text, int pixels) {
+QLabel* navyLabel(QWidget* parent, const char* name, std::string_view text, int pixels) {
     auto* label = new QLabel(ui(text), parent);
     label->setObjectName(name);
     QFont font = label->font();
@@ -46,7 +50,7 @@ VersionForm::VersionForm(QWidget* owner)
 
     auto* lines = new QVBoxLayout;
     lines->addWidget(navyLabel(this, "Label1", "TQ350写频软件", 19));
-    lines->addWidget(navyLabel(this, "Label2", "版 本 号: Ver 2.29", 14));
+    lines->addWidget(navyLabel(this, "Label2", "版 本 号: Ver " + std::string(kProgramVersion), 14));
     lines->addWidget(navyLabel(this, "Label5", "版本序号：201612290906", 14));
     lines->addStretch();
 

@@ -14,36 +14,25 @@ namespace tq::cli {
 
 namespace {
 
-constexpr const char* kUsage = "backup -o FILE.img [--yes] [--com NAME]";
-
 struct BackupArgs {
-    std::string port = kDefaultPort;
+    std::string port;
     std::string file;
     bool yes = false;
 };
 
-std::optional<BackupArgs> parse(std::vector<std::string> args) {
-    BackupArgs b;
-    if (!takeComOption(args, b.port)) return std::nullopt;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if ((args[i] == "-o" || args[i] == "--output") && i + 1 < args.size() && !args[i + 1].empty() && b.file.empty())
-            b.file = args[++i];
-        else if (args[i] == "--yes" || args[i] == "-y")
-            b.yes = true;
-        else
-            return std::nullopt;
-    }
-    if (b.file.empty()) return std::nullopt;
-    return b;
+std::optional<BackupArgs> parse(const Arguments& args) {
+    const auto file = args.value("--output");
+    if (!file || !args.operands.empty()) return std::nullopt;
+    return BackupArgs{args.port(), *file, args.given("--yes")};
 }
 
 }  // namespace
 
-bool backupArguments(const std::vector<std::string>& args) { return parse(args).has_value(); }
+bool backupArguments(const Arguments& args) { return parse(args).has_value(); }
 
-int backupCommand(const std::vector<std::string>& args) {
+int backupCommand(const Arguments& args) {
     const auto parsed = parse(args);
-    if (!parsed) return usage(kUsage);
+    if (!parsed) return args.usage();
     const std::string& file = parsed->file;
     const bool yes = parsed->yes;
 

@@ -1,6 +1,9 @@
-// tq350 channels export FILE.ini -o PLAN.csv [--yes] | channels import PLAN.csv FILE.ini:
-// the 32 channels of a parameter file as a spreadsheet plan, and a plan (ours or CHIRP's)
-// back into the file. An import changes nothing unless every cell stands.
+// tq350 channels export FILE.ini -o PLAN.csv [--layout chirp] [--yes] | channels import PLAN.csv
+// FILE.ini [--skip-invalid] [--renumber | --first N]: the 32 channels of a parameter file as a
+// spreadsheet plan (ours or CHIRP's), and a plan (ours or CHIRP's) back into the file. Without
+// --skip-invalid an import changes nothing unless every cell stands.
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <optional>
 
@@ -18,9 +21,11 @@
 namespace tq::cli {
 namespace {
 
-constexpr const char* kUsage = "channels export FILE.ini -o PLAN.csv [--yes] | channels import PLAN.csv FILE.ini";
+void say(const std::string& plan, std::string_view text) {
+    std::fprintf(stderr, "tq350: %s: %s\n", plan.c_str(), shownText(text).c_str());
+}
 
-int exportPlan(const std::string& file, const std::string& plan, bool yes) {
+int exportPlan(const std::string& file, const std::string& plan, bool yes, bool chirp) {
     ConsoleShell shell;
     if (isExistingFile(plan) && !yes) {
         std::fprintf(stderr, "tq350: %s exists; give --yes to replace it\n", plan.c_str());
@@ -30,14 +35,17 @@ int exportPlan(const std::string& file, const std::string& plan, bool yes) {
     if (!bytes) return kExitFailed;
     SettingsModel model;
     readParams(model, IniDocument(*bytes), false);
-    if (!replaceFile(plan, exportChannelPlan(model))) {
+    std::vector<std::string> notes;
+    const std::string csv = chirp ? exportChirpPlan(model, notes) : exportChannelPlan(model);
+    for (const std::string& note : notes) say(plan, note);
+    if (!replaceFile(plan, csv)) {
         std::fprintf(stderr, "tq350: cannot write %s\n", plan.c_str());
         return kExitFailed;
     }
     return kExitOk;
 }
 
-int importPlan(const std::string& plan, const std::string& file) {
+int importPlan(const std::string& plan, const std::string& file, const PlanOptions& options) {
     const auto csv = readFileBytes(plan);
     if (!csv) {
         std::fprintf(stderr, "tq350: cannot read %s\n", plan.c_str());
@@ -47,20 +55,34 @@ int importPlan(const std::string& plan, const std::string& file) {
     const auto bytes = loadFileBytes(file, shell);
     if (!bytes) return kExitFailed;
 
-    const ChannelPlan channels = readChannelPlan(*csv);
-    for (const RefusedCell& cell : channels.refused)
-        std::fprintf(stderr, "tq350: %s: %s\n", plan.c_str(), shownText(describe(cell)).c_str());
-    if (!channels.refused.empty()) return kExitFailed;
+    const ChannelPlan channels = readChannelPlan(*csv, options);
+    if (options.skipInvalid && !channels.fileRefused) {
+        for (const std::string& line : skippedRows(channels)) say(plan, line);
+    } else {
+        for (const RefusedCell& cell : channels.refused) say(plan, describe(cell));
+    }
+    const bool numbers = std::any_of(channels.refused.begin(), channels.refused.end(),
+                                     [](const RefusedCell& c) { return c.rule == kChannelNumberRule; });
+    if (numbers && options.first == 0)
+        std::fprintf(stderr, "tq350: %s\n", shownText("用--renumber可按行的顺序从信道1排起").c_str());
+    for (const RefusedCell& cell : channels.warnings) say(plan, describe(cell));
+    if (options.skipInvalid && !channels.fileRefused)
+        std::printf("%s\n", shownText("已导入" + std::to_string(channels.rowsTaken) + "行, 跳过" +
+                                      std::to_string(channels.rowsRefused) + "行")
+                                .c_str());
+    if (!channels.refused.empty() && channels.settings.empty()) return kExitFailed;
 
     // Only the keys the plan sets change; every other line of the file stays as it is.
     IniDocument doc(*bytes);
-    for (const Assignment& a : channels.settings) doc.setValue(kParamSection, a.key->key, a.value);
+    for (const Assignment& a : channels.settings)
+        if (!doc.setValue(kParamSection, a.key->key, a.value)) return kExitFailed;  // checked cells cannot fail
     const std::string path = loadPathFor(file);
     if (!replaceFile(path, doc.bytes())) {
         std::fprintf(stderr, "tq350: cannot write %s\n", path.c_str());
         return kExitFailed;
     }
-    std::printf("%zu settings from %s into %s\n", channels.settings.size(), plan.c_str(), path.c_str());
+    const std::string done = std::to_string(channels.settings.size()) + "个设置: 从" + plan + "写入" + path;
+    std::printf("%s\n", shownText(done).c_str());
     return kExitOk;
 }
 
@@ -68,30 +90,37 @@ int importPlan(const std::string& plan, const std::string& file) {
 
 namespace {
 
-// "export FILE -o PLAN [--yes]" or "import PLAN FILE".
+// "export FILE -o PLAN [--layout chirp] [--yes]" or "import PLAN FILE [--skip-invalid]
+// [--renumber | --first N]".
 struct ChannelsArgs {
     bool exporting = false;
     std::string file, plan;
-    bool yes = false;
+    bool yes = false, chirp = false;
+    PlanOptions options;
 };
 
-std::optional<ChannelsArgs> parse(const std::vector<std::string>& args) {
-    ChannelsArgs c;
-    if (args.size() >= 4 && args[0] == "export") {
-        c.exporting = true;
-        for (std::size_t i = 1; i < args.size(); ++i) {
-            if (args[i] == "-o" && i + 1 < args.size() && c.plan.empty()) c.plan = args[++i];
-            else if (args[i] == "--yes" || args[i] == "-y") c.yes = true;
-            else if (!args[i].empty() && args[i][0] != '-' && c.file.empty()) c.file = args[i];
-            else return std::nullopt;
-        }
-        if (c.file.empty() || c.plan.empty()) return std::nullopt;
+std::optional<ChannelsArgs> parse(const Arguments& args) {
+    const std::vector<std::string>& words = args.operands;
+    const bool exporting = !words.empty() && words[0] == "export";
+    const bool importing = !words.empty() && words[0] == "import";
+    const bool importOptions = args.given("--skip-invalid") || args.given("--renumber") || args.given("--first");
+    if (exporting && hasOperands(args, 2) && args.given("--output") && !importOptions) {
+        const auto layout = args.value("--layout");
+        if (layout && *layout != "chirp" && *layout != "tq350") return std::nullopt;
+        ChannelsArgs c{true, words[1], *args.value("--output"), args.given("--yes"), layout == "chirp", {}};
         return c;
     }
-    if (args.size() == 3 && args[0] == "import" && !args[1].empty() && args[1][0] != '-' && !args[2].empty() &&
-        args[2][0] != '-') {
-        c.plan = args[1];
-        c.file = args[2];
+    if (importing && hasOperands(args, 3) && !args.given("--output") && !args.given("--yes") && !args.given("--layout")) {
+        ChannelsArgs c{false, words[2], words[1], false, false, {}};
+        c.options.skipInvalid = args.given("--skip-invalid");
+        if (const auto first = args.value("--first")) {
+            int n = 0;
+            const auto [end, error] = std::from_chars(first->data(), first->data() + first->size(), n);
+            if (error != std::errc() || end != first->data() + first->size() || n < 1 || n > 32) return std::nullopt;
+            c.options.first = n;
+        } else if (args.given("--renumber")) {
+            c.options.first = 1;
+        }
         return c;
     }
     return std::nullopt;
@@ -99,12 +128,12 @@ std::optional<ChannelsArgs> parse(const std::vector<std::string>& args) {
 
 }  // namespace
 
-bool channelsArguments(const std::vector<std::string>& args) { return parse(args).has_value(); }
+bool channelsArguments(const Arguments& args) { return parse(args).has_value(); }
 
-int channelsCommand(const std::vector<std::string>& args) {
+int channelsCommand(const Arguments& args) {
     const auto c = parse(args);
-    if (!c) return usage(kUsage);
-    return c->exporting ? exportPlan(c->file, c->plan, c->yes) : importPlan(c->plan, c->file);
+    if (!c) return args.usage();
+    return c->exporting ? exportPlan(c->file, c->plan, c->yes, c->chirp) : importPlan(c->plan, c->file, c->options);
 }
 
 }  // namespace tq::cli

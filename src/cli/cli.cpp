@@ -2,72 +2,65 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
+#include "cli/argument_parser.h"
+#include "cli/command_help.h"
 #include "cli/command_table.h"
 #include "cli/commands.h"
+#include "cli/exit_codes.h"
+#include "cli/nearest_name.h"
 #include "lang/language.h"
 #include "link/port_names.h"
 #include "link/serial_trace.h"
+#include "program_version.h"
 #include "userfiles/language_config.h"
 #include "userfiles/port_config.h"
 
 namespace tq::cli {
 
-int helpCommand(const std::vector<std::string>&) {
-    std::printf("usage: tq350 [--port COMn=DEVICE]... [--trace FILE] [--lang en|zh] [command ...]\n");
-    std::printf("       tq350                      start the window\n");
-    std::printf("       tq350 --demo               start the window with a simulated terminal behind COM3\n");
-    std::printf("       tq350 --screenshot DIR     render every page and dialog to PNG files\n");
-    std::printf("       tq350 --version            print the program's version\n");
-    for (const Command& c : commands())
-        std::printf("       tq350 %s %s\n             %s\n", c.name, c.usage, c.summary);
-    return 0;
+int helpCommand(const Arguments& args) {
+    if (args.operands.size() > 1) return args.usage();
+    if (args.operands.empty()) {
+        std::fputs(commandList().c_str(), stdout);
+        return kExitOk;
+    }
+    const Command* c = findCommand(args.operands[0]);
+    if (!c) return unknownCommand(args.operands[0]);
+    std::fputs(commandHelp(*c).c_str(), stdout);
+    return kExitOk;
 }
 
-bool helpArguments(const std::vector<std::string>&) { return true; }
+bool helpArguments(const Arguments& args) {
+    return args.operands.empty() || (args.operands.size() == 1 && findCommand(args.operands[0]));
+}
 
 namespace {
 
-bool isLeadingOption(const std::string& arg) { return arg == "--port" || arg == "--trace" || arg == "--lang"; }
-
 constexpr const char* kLangUsage = "tq350: --lang takes en or zh\n";
 
-// The options that hold for the whole run, as given.
-struct RunOptions {
-    const std::string* trace = nullptr;
-    const std::string* lang = nullptr;
-    std::vector<const std::string*> ports;  // "NAME=DEVICE" each
-    std::size_t first = 0;                  // where the command begins
-};
+// What a run option says when it is given wrong; false.
+bool sayWrong(std::string_view option) {
+    if (option == "--trace") std::fprintf(stderr, "tq350: --trace takes one FILE\n");
+    else if (option == "--lang") std::fputs(kLangUsage, stderr);
+    else std::fprintf(stderr, "tq350: --port takes NAME=DEVICE, e.g. --port COM3=/dev/ttyUSB0\n");
+    return false;
+}
 
-// nullopt, after saying why, when one of them is wrong.
-std::optional<RunOptions> leadingOptions(const std::vector<std::string>& args) {
-    RunOptions o;
-    for (; o.first < args.size() && isLeadingOption(args[o.first]); o.first += 2) {
-        const bool hasValue = o.first + 1 < args.size() && !args[o.first + 1].empty();
-        if (args[o.first] == "--trace" && hasValue && !o.trace) {
-            o.trace = &args[o.first + 1];
-        } else if (args[o.first] == "--trace") {
-            std::fprintf(stderr, "tq350: --trace takes one FILE\n");
-            return std::nullopt;
-        } else if (args[o.first] == "--lang") {
-            if (!hasValue || o.lang || !languageNamed(args[o.first + 1])) {
-                std::fprintf(stderr, "%s", kLangUsage);
-                return std::nullopt;
-            }
-            o.lang = &args[o.first + 1];
-        } else if (hasValue && isPortAssignment(args[o.first + 1])) {
-            o.ports.push_back(&args[o.first + 1]);
-        } else {
-            std::fprintf(stderr, "tq350: --port takes NAME=DEVICE, e.g. --port COM3=/dev/ttyUSB0\n");
-            return std::nullopt;
-        }
-    }
-    return o;
+// The options that hold for the whole run, and the rest of the words (the command first).
+// False, after saying why, when one of them is wrong.
+bool takeRunOptions(const std::vector<std::string>& words, Arguments& options, std::vector<std::string>& rest) {
+    ParseFault fault;
+    if (parseRunOptions(words, options, rest, fault) != Parsed::Ok)
+        return sayWrong(fault.option.empty() ? "--port" : fault.option);
+    for (const std::string& port : options.values("--port"))
+        if (!isPortAssignment(port)) return sayWrong("--port");
+    if (const auto lang = options.value("--lang"); lang && !languageNamed(*lang)) return sayWrong("--lang");
+    return true;
 }
 
 // The trace of this run: --trace FILE, else TQ350_TRACE; off when neither names a file.
-bool startTrace(const std::string* option) {
+bool startTrace(const std::optional<std::string>& option) {
     const char* env = std::getenv("TQ350_TRACE");
     const std::string path = option ? *option : env ? env : "";
     setSerialTrace(nullptr);
@@ -81,21 +74,58 @@ bool startTrace(const std::string* option) {
     return true;
 }
 
-const Command* findCommand(const std::string& name) {
-    for (const Command& c : commands())
-        if (name == c.name) return &c;
-    return nullptr;
-}
-
 bool isVersionQuery(const std::vector<std::string>& args) { return args.size() == 1 && args[0] == "--version"; }
 bool isHelpQuery(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
-int unknownCommand(const std::string& name) {
-    std::fprintf(stderr, "tq350: unknown command '%s' (try 'tq350 help')\n", name.c_str());
-    return 2;
+// Says what is wrong with a command's words: the usage line, then an option it does not know
+// with the one most likely meant.
+int refuse(const Arguments& args, const ParseFault& fault) {
+    args.usage();
+    if (!fault.unknown.empty()) {
+        std::string line = "tq350 " + std::string(args.command().name) + ": unknown option '" + fault.unknown + "'";
+        if (!fault.suggestion.empty()) line += " (did you mean '" + fault.suggestion + "'?)";
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    return kExitUsage;
+}
+
+// Runs the command named by words[0], or with checkOnly only decides whether it would take them.
+int invoke(const std::vector<std::string>& words, bool checkOnly) {
+    if (isHelpQuery(words[0])) return checkOnly ? kExitOk : (std::fputs(commandList().c_str(), stdout), kExitOk);
+    if (isVersionQuery(words)) return checkOnly ? kExitOk : (std::printf("tq350 %s\n", std::string(kProgramVersion).c_str()), kExitOk);
+    const Command* c = findCommand(words[0]);
+    if (!c) return unknownCommand(words[0]);
+    Arguments args(*c);
+    ParseFault fault;
+    switch (parseArguments({words.begin() + 1, words.end()}, args, fault)) {
+        case Parsed::Help:
+            if (!checkOnly) std::fputs(commandHelp(*c).c_str(), stdout);
+            return kExitOk;
+        case Parsed::Wrong:
+            return refuse(args, fault);
+        case Parsed::Ok:
+            break;
+    }
+    if (checkOnly) return c->check(args) ? kExitOk : kExitUsage;
+    return c->run(args);
 }
 
 }  // namespace
+
+int unknownCommand(const std::string& name) {
+    std::vector<std::string> known;
+    if (name.starts_with('-')) {
+        for (const OptionDef& o : programOptions()) known.emplace_back(o.longName());
+        for (const OptionDef& o : runOptions()) known.emplace_back(o.longName());
+    } else {
+        for (const Command& c : commands()) known.emplace_back(c.name);
+    }
+    const std::string nearest = nearestName(name, known);
+    const std::string hint = nearest.empty() ? "try 'tq350 help'" : "did you mean '" + nearest + "'?";
+    std::fprintf(stderr, "tq350: unknown %s '%s' (%s)\n", name.starts_with('-') ? "option" : "command", name.c_str(),
+                 hint.c_str());
+    return kExitUsage;
+}
 
 bool chooseLanguage(const std::string* option, bool window) {
     const char* env = std::getenv("TQ350_LANG");
@@ -117,37 +147,39 @@ bool chooseLanguage(const std::string* option, bool window) {
 
 std::size_t leadingOptionCount(const std::vector<std::string>& args) {
     std::size_t i = 0;
-    while (i + 1 < args.size() && isLeadingOption(args[i])) i += 2;
+    while (i < args.size()) {
+        const std::string& a = args[i];
+        const OptionDef* taken = nullptr;
+        bool joined = false;  // "--trace=FILE"
+        for (const OptionDef& o : runOptions()) {
+            if (a == o.longName()) taken = &o;
+            else if (a.starts_with(std::string(o.longName()) + "=")) taken = &o, joined = true;
+        }
+        if (!taken || (!joined && i + 1 >= args.size())) break;
+        i += joined ? 1 : 2;
+    }
     return i;
 }
 
 std::optional<int> run(const std::vector<std::string>& allArgs) {
     // Options that hold for the window and every command come first.
-    const auto options = leadingOptions(allArgs);
-    if (!options) return 2;
-    for (const std::string* port : options->ports) (void)parsePortOverride(*port);
-    if (!startTrace(options->trace)) return 2;
+    Arguments options(runOptions());
+    std::vector<std::string> args;
+    if (!takeRunOptions(allArgs, options, args)) return kExitUsage;
+    for (const std::string& port : options.values("--port")) (void)parsePortOverride(port);
+    if (!startTrace(options.value("--trace"))) return kExitUsage;
     loadRememberedPorts();
-    const std::vector<std::string> args(allArgs.begin() + static_cast<long>(options->first), allArgs.end());
-    if (!chooseLanguage(options->lang, args.empty())) return 2;
+    const auto lang = options.value("--lang");
+    if (!chooseLanguage(lang ? &*lang : nullptr, args.empty())) return kExitUsage;
     if (args.empty()) return std::nullopt;
-    if (const Command* c = findCommand(args[0])) return c->run({args.begin() + 1, args.end()});
-    if (isHelpQuery(args[0])) return helpCommand({});
-    if (isVersionQuery(args)) {
-        std::printf("tq350 %s\n", TQ350_VERSION);
-        return 0;
-    }
-    return unknownCommand(args[0]);
+    return invoke(args, false);
 }
 
 int checkArguments(const std::vector<std::string>& allArgs) {
-    const auto options = leadingOptions(allArgs);
-    if (!options) return 2;
-    const std::vector<std::string> args(allArgs.begin() + static_cast<long>(options->first), allArgs.end());
-    if (args.empty() || isHelpQuery(args[0]) || isVersionQuery(args)) return 0;
-    const Command* c = findCommand(args[0]);
-    if (!c) return unknownCommand(args[0]);
-    return c->check({args.begin() + 1, args.end()}) ? 0 : 2;
+    Arguments options(runOptions());
+    std::vector<std::string> args;
+    if (!takeRunOptions(allArgs, options, args)) return kExitUsage;
+    return args.empty() ? kExitOk : invoke(args, true);
 }
 
 }  // namespace tq::cli

@@ -9,7 +9,9 @@
 #include "cli/exit_codes.h"
 #include "cli/terminal_session.h"
 #include "paramfile/ini_document.h"
+#include "paramfile/param_file_check.h"
 #include "paramfile/param_file_ops.h"
+#include "paramfile/param_paths.h"
 #include "paramfile/param_keys.h"
 #include "paramfile/param_values.h"
 #include "programming/memory_image.h"
@@ -19,7 +21,6 @@
 namespace tq::cli {
 namespace {
 
-constexpr const char* kUsage = "diff A B [--com NAME]   (A, B: FILE.ini, a 32 KiB image, or terminal)";
 constexpr std::string_view kTerminal = "terminal";
 constexpr int kExitDifferent = 1;
 constexpr int kExitTrouble = 2;
@@ -52,9 +53,10 @@ bool loadSide(const std::string& name, const std::string& port, Side& side) {
         side.memory.emplace();
         return readMemory(ctx, *side.memory);
     }
-    const auto bytes = loadFileBytes(name, session.shell);
+    const auto bytes = loadFileBytes(name, session.shell, Accept::AnyBytes);
     if (!bytes) return false;
-    if (looksLikeMemoryImage(*bytes)) {
+    // A picture holds the zero bytes of an image too; it is neither.
+    if (looksLikeMemoryImage(*bytes) && paramFileKind(*bytes) != ParamFileKind::Picture) {
         std::string error;
         const auto image = memoryImageFromBytes(*bytes, name, error);
         if (image && image->sectors.size() == static_cast<std::size_t>(kTerminalSectors)) {
@@ -65,6 +67,7 @@ bool loadSide(const std::string& name, const std::string& port, Side& side) {
         std::fprintf(stderr, "tq350: %s\n", error.c_str());
         return false;
     }
+    if (!checkParamFile(session.shell, loadPathFor(name), *bytes)) return false;
     // Every key, the test page's included, as the unlocked test page loads them.
     const IniDocument doc(*bytes);
     side.settings = std::make_unique<SettingsModel>();
@@ -75,33 +78,14 @@ bool loadSide(const std::string& name, const std::string& port, Side& side) {
 
 }  // namespace
 
-namespace {
+bool diffArguments(const Arguments& args) { return hasOperands(args, 2); }
 
-struct DiffArgs {
-    std::string port = kDefaultPort;
-    std::vector<std::string> sides;  // two
-};
+int diffCommand(const Arguments& args) {
+    if (!diffArguments(args)) return args.usage();
 
-std::optional<DiffArgs> parse(std::vector<std::string> args) {
-    DiffArgs d;
-    if (!takeComOption(args, d.port) || args.size() != 2) return std::nullopt;
-    for (const std::string& a : args)
-        if (a.empty() || a[0] == '-') return std::nullopt;
-    d.sides = std::move(args);
-    return d;
-}
-
-}  // namespace
-
-bool diffArguments(const std::vector<std::string>& args) { return parse(args).has_value(); }
-
-int diffCommand(const std::vector<std::string>& args) {
-    const auto parsed = parse(args);
-    if (!parsed) return usage(kUsage);
-
+    const std::string port = args.port();
     Side before, after;
-    if (!loadSide(parsed->sides[0], parsed->port, before) || !loadSide(parsed->sides[1], parsed->port, after))
-        return kExitTrouble;
+    if (!loadSide(args.operands[0], port, before) || !loadSide(args.operands[1], port, after)) return kExitTrouble;
     const auto differences = compareSides(before.compared(), after.compared());
     const std::string lines = differenceLines(differences);
     std::fwrite(lines.data(), 1, lines.size(), stdout);

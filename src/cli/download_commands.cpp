@@ -4,10 +4,12 @@
 // holding "HZK" or "hzk").
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/terminal_session.h"
+#include "lang/shown_text.h"
 #include "update/download.h"
 #include "update/download_kinds.h"
 #include "update/picture_source.h"
@@ -15,28 +17,10 @@
 namespace tq::cli {
 namespace {
 
-constexpr const char* kPictureUsage = "picture [--fit|--crop] boot|off|wallpaper FILE [--com NAME]";
-
 int download(const DownloadKind& kind, const FileOnPort& a, const PictureSource& otherPictures = {}) {
     TerminalSession session(a.port, a.answersWithWholePath());
     auto ctx = session.context();
     return downloadClicked(ctx, kind.button, otherPictures) ? kExitOk : kExitFailed;
-}
-
-// Takes "--fit" or "--crop" out of args, wherever it stands. False when both are given, or one
-// twice.
-bool takeFitOption(std::vector<std::string>& args, std::optional<PictureFit>& fit) {
-    for (std::size_t i = 0; i < args.size();) {
-        const bool isFit = args[i] == "--fit";
-        if (!isFit && args[i] != "--crop") {
-            ++i;
-            continue;
-        }
-        if (fit) return false;
-        fit = isFit ? PictureFit::Fit : PictureFit::Crop;
-        args.erase(args.begin() + static_cast<long>(i));
-    }
-    return true;
 }
 
 // What the command line makes of a picture that is not an exact 240 x 320 24-bit bitmap:
@@ -60,52 +44,46 @@ struct PictureArgs {
     std::optional<PictureFit> fit;
 };
 
-// nullopt when the arguments are wrong; said tells whether the reason has been printed.
-std::optional<PictureArgs> parsePicture(const std::vector<std::string>& args, bool& said) {
-    said = false;
-    std::vector<std::string> rest = args;
-    std::optional<PictureFit> fit;
-    if (!takeFitOption(rest, fit)) return std::nullopt;
-    const DownloadKind* kind = rest.empty() ? nullptr : downloadKindNamed(rest[0]);
-    if (!kind || kind->payload != Payload::Picture) return std::nullopt;
-    const auto a = fileOnPort({rest.begin() + 1, rest.end()});
-    if (!a) return std::nullopt;
+// nullopt when the arguments are wrong, after saying why.
+std::optional<PictureArgs> parsePicture(const Arguments& args) {
+    const std::size_t fits = args.values("--fit").size() + args.values("--crop").size();
+    if (fits > 1 || !hasOperands(args, 2)) return args.refuse();
+    const std::optional<PictureFit> fit =
+        fits == 0 ? std::nullopt : std::optional(args.given("--fit") ? PictureFit::Fit : PictureFit::Crop);
+    const DownloadKind* kind = downloadKindNamed(args.operands[0]);
+    if (!kind || kind->payload != Payload::Picture) return args.refuse();
+    const FileOnPort a{args.operands[1], args.port()};
     if (fit && !pictureConverter()) {
-        std::fprintf(stderr,
-                     "tq350: picture --fit and --crop need the full build (the one with the window); "
-                     "this build sends only 240 x 320 24-bit bitmaps\n");
-        said = true;
+        std::fprintf(stderr, "tq350: %s\n",
+                     shownText("picture --fit 和 --crop 只在完整版(带窗口的版本)中可用; "
+                               "此版本只发送 240 x 320 的24位位图")
+                         .c_str());
         return std::nullopt;
     }
-    return PictureArgs{kind, *a, fit};
+    return PictureArgs{kind, a, fit};
 }
 
 }  // namespace
 
-bool pictureArguments(const std::vector<std::string>& args) {
-    bool said = false;
-    return parsePicture(args, said).has_value();
-}
+bool pictureArguments(const Arguments& args) { return parsePicture(args).has_value(); }
 
-int pictureCommand(const std::vector<std::string>& args) {
-    bool said = false;
-    const auto p = parsePicture(args, said);
-    if (!p) return said ? kExitUsage : usage(kPictureUsage);
+int pictureCommand(const Arguments& args) {
+    const auto p = parsePicture(args);
+    if (!p) return kExitUsage;
     bool needsFit = false;
     const int code = download(*p->kind, p->file, convertedAsTold(p->fit, needsFit));
     if (!needsFit) return code;
-    std::fprintf(stderr,
-                 "tq350: %s is not a 240 x 320 24-bit bitmap: give --fit (all of it, the rest black) or "
-                 "--crop (the screen filled, the overflow cut)\n",
-                 p->file.file.c_str());
-    return usage(kPictureUsage);
+    const std::string notBitmap = p->file.file + " 不是 240 x 320 的24位位图: 请加 --fit (完整显示, 空白处填黑) 或 "
+                                                  "--crop (裁剪, 填满屏幕)";
+    std::fprintf(stderr, "tq350: %s\n", shownText(notBitmap).c_str());
+    return args.usage();
 }
 
-bool fontArguments(const std::vector<std::string>& args) { return fileOnPort(args).has_value(); }
+bool fontArguments(const Arguments& args) { return fileOnPort(args).has_value(); }
 
-int fontCommand(const std::vector<std::string>& args) {
+int fontCommand(const Arguments& args) {
     const auto a = fileOnPort(args);
-    return a ? download(*downloadKindNamed("font"), *a) : usage("font FILE [--com NAME]");
+    return a ? download(*downloadKindNamed("font"), *a) : args.usage();
 }
 
 }  // namespace tq::cli

@@ -7,11 +7,11 @@
 
 namespace tq::cli {
 
-bool dspArguments(const std::vector<std::string>& args) { return fileOnPort(args).has_value(); }
+bool dspArguments(const Arguments& args) { return fileOnPort(args).has_value(); }
 
-int dspCommand(const std::vector<std::string>& args) {
+int dspCommand(const Arguments& args) {
     const auto a = fileOnPort(args);
-    if (!a) return usage("dsp FILE [--com NAME]");
+    if (!a) return args.usage();
 
     TerminalSession session(a->port, a->answersWithWholePath());
     auto ctx = session.context();

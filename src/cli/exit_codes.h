@@ -6,7 +6,4 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;  // the operation ran and failed (its message is on stderr)
 inline constexpr int kExitUsage = 2;   // the command line was wrong; nothing was sent or written
 
-// Prints "usage: tq350 <text>" on stderr and answers kExitUsage.
-int usage(const char* text);
-
 }  // namespace tq::cli

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "programming/channel_plan.h"
 #include "text/csv.h"
 
 namespace tq::cli {
 namespace {
 
-std::string cellName(std::size_t row, std::size_t column, std::string_view header) {
-    return "row " + std::to_string(row) + ", column " + std::to_string(column) + " (" + std::string(header) + ")";
+// A refused cell, named as a plan's cells are (rows as a spreadsheet numbers them).
+std::string refusal(std::size_t record, std::size_t column, std::string_view header, std::string_view value,
+                    std::string rule) {
+    return describe(refusedCell(record, column, header, value, std::move(rule)));
 }
 
 bool blank(const CsvRecord& r) {
@@ -20,11 +23,11 @@ bool blank(const CsvRecord& r) {
 std::vector<FleetRow> fleetRows(std::string_view csv, std::vector<std::string>& refused) {
     const CsvTable table = parseCsv(csv);
     if (table.badLine != 0) {
-        refused.push_back("line " + std::to_string(table.badLine) + ": a quoted value that never ends");
+        refused.push_back(refusal(table.badLine - 1, kWholeRow, {}, {}, "引号中的值没有结束"));
         return {};
     }
     if (table.records.empty() || blank(table.records[0])) {
-        refused.push_back("row 1: no header naming the settings");
+        refused.push_back(refusal(0, kWholeRow, {}, {}, "没有标题行"));
         return {};
     }
     const CsvRecord& header = table.records[0];
@@ -33,9 +36,9 @@ std::vector<FleetRow> fleetRows(std::string_view csv, std::vector<std::string>& 
     for (std::size_t c = 0; c < header.size(); ++c) {
         std::string rule;
         const ParamKey* key = writtenKey(header[c], rule);
-        if (!key) refused.push_back(cellName(1, c + 1, header[c]) + ": " + rule);
+        if (!key) refused.push_back(refusal(0, c, header[c], header[c], rule));
         else if (std::find(named.begin(), named.end(), key) != named.end())
-            refused.push_back(cellName(1, c + 1, header[c]) + ": named twice");
+            refused.push_back(refusal(0, c, header[c], header[c], "列名重复"));
         else named.push_back(key);
     }
 
@@ -44,7 +47,7 @@ std::vector<FleetRow> fleetRows(std::string_view csv, std::vector<std::string>& 
         const CsvRecord& record = table.records[r];
         if (blank(record)) continue;
         if (record.size() > header.size()) {
-            refused.push_back("row " + std::to_string(r + 1) + ": more values than the header names");
+            refused.push_back(refusal(r, kWholeRow, {}, {}, "值比第一行的列名多"));
             continue;
         }
         FleetRow row;
@@ -53,11 +56,11 @@ std::vector<FleetRow> fleetRows(std::string_view csv, std::vector<std::string>& 
             std::string rule;
             if (record[c].empty() || !writtenKey(header[c], rule)) continue;  // said at the header
             if (auto a = writeAssignment(header[c], record[c], rule)) row.settings.push_back(std::move(*a));
-            else refused.push_back(cellName(r + 1, c + 1, header[c]) + " \"" + record[c] + "\": " + rule);
+            else refused.push_back(refusal(r, c, header[c], record[c], rule));
         }
         rows.push_back(std::move(row));
     }
-    if (rows.empty() && refused.empty()) refused.push_back("no rows below the header");
+    if (rows.empty() && refused.empty()) refused.push_back("标题行下没有终端的行");
     if (!refused.empty()) rows.clear();
     return rows;
 }

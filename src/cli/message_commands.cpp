@@ -17,35 +17,6 @@
 namespace tq::cli {
 namespace {
 
-constexpr const char* kSmsUsage = "sms --to NUMBER TEXT [--com NAME]";
-constexpr const char* kCallUsage = "call --to NUMBER [--com NAME]";
-
-struct MessageArgs {
-    std::string port = kDefaultPort;
-    std::string number;
-    std::vector<std::string> rest;  // everything else, in order
-};
-
-// nullopt when --com or --to lacks its value or comes twice, --to is missing, or another
-// option is given.
-std::optional<MessageArgs> parse(std::vector<std::string> args) {
-    MessageArgs m;
-    if (!takeComOption(args, m.port)) return std::nullopt;
-    bool to = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != "--to") {
-            if (args[i].starts_with("--")) return std::nullopt;  // no other options
-            m.rest.push_back(args[i]);
-            continue;
-        }
-        if (to || i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
-        m.number = args[++i];
-        to = true;
-    }
-    if (!to) return std::nullopt;
-    return m;
-}
-
 // What ECalledID lets a person type: the dialling keys, at most its limit of them.
 bool typableNumber(std::string_view number) {
     static const SettingDef& def = *catalogueEntry("ECalledID");
@@ -90,24 +61,24 @@ struct Message {
     std::optional<GbkText> text;  // a short message's
 };
 
-std::optional<Message> parseMessage(const std::vector<std::string>& allArgs, Outgoing what) {
+std::optional<Message> parseMessage(const Arguments& args, Outgoing what) {
     const bool sms = what == Outgoing::ShortMessage;
-    auto args = parse(allArgs);
-    if (!args || args->rest.size() != (sms ? 1u : 0u)) return std::nullopt;
-    if (!typableNumber(args->number)) {
+    const auto number = args.value("--to");
+    if (!number || args.operands.size() != (sms ? 1u : 0u)) return std::nullopt;
+    if (!typableNumber(*number)) {
         std::fprintf(stderr, "tq350 %s: NUMBER takes at most %zu of the keys 0-9 * #\n", sms ? "sms" : "call",
                      kCalledNumberBytes);
         return std::nullopt;
     }
-    Message m{args->port, args->number, std::nullopt};
-    if (sms && !(m.text = messageText(args->rest.front()))) return std::nullopt;
+    Message m{args.port(), *number, std::nullopt};
+    if (sms && !(m.text = messageText(args.operands.front()))) return std::nullopt;
     return m;
 }
 
 // Runs the window's click with the fields so filled.
-int send(const std::vector<std::string>& args, Outgoing what, const char* usageText) {
+int send(const Arguments& args, Outgoing what) {
     const auto m = parseMessage(args, what);
-    if (!m) return usage(usageText);
+    if (!m) return args.usage();
     TerminalSession session(m->port);
     session.model.setText("ECalledID", GbkText(m->number));
     if (m->text) session.model.setText("MShortMess", *m->text);
@@ -117,14 +88,12 @@ int send(const std::vector<std::string>& args, Outgoing what, const char* usageT
 
 }  // namespace
 
-bool smsArguments(const std::vector<std::string>& args) {
-    return parseMessage(args, Outgoing::ShortMessage).has_value();
-}
+bool smsArguments(const Arguments& args) { return parseMessage(args, Outgoing::ShortMessage).has_value(); }
 
-int smsCommand(const std::vector<std::string>& args) { return send(args, Outgoing::ShortMessage, kSmsUsage); }
+int smsCommand(const Arguments& args) { return send(args, Outgoing::ShortMessage); }
 
-bool callArguments(const std::vector<std::string>& args) { return parseMessage(args, Outgoing::Call).has_value(); }
+bool callArguments(const Arguments& args) { return parseMessage(args, Outgoing::Call).has_value(); }
 
-int callCommand(const std::vector<std::string>& args) { return send(args, Outgoing::Call, kCallUsage); }
+int callCommand(const Arguments& args) { return send(args, Outgoing::Call); }
 
 }  // namespace tq::cli

@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/console_shell.h"
 #include "cli/exit_codes.h"
+#include "cli/terminal_session.h"
 #include "paramfile/param_file_ops.h"
 #include "settings/settings_model.h"
 
@@ -11,24 +12,21 @@ namespace tq::cli {
 namespace {
 
 // FILE and --yes: the save dialog's answer and the question's; nullopt when anything else.
-std::optional<ConsoleAnswers> parse(const std::vector<std::string>& args) {
+std::optional<ConsoleAnswers> parse(const Arguments& args) {
+    if (!hasOperands(args, 1)) return std::nullopt;
     ConsoleAnswers answers;
-    for (const std::string& a : args) {
-        if (a == "--yes" || a == "-y") answers.yes = true;
-        else if (!answers.savePath && !a.empty() && a[0] != '-') answers.savePath = a;
-        else return std::nullopt;
-    }
-    if (!answers.savePath) return std::nullopt;
+    answers.yes = args.given("--yes");
+    answers.savePath = args.operands[0];
     return answers;
 }
 
 }  // namespace
 
-bool newArguments(const std::vector<std::string>& args) { return parse(args).has_value(); }
+bool newArguments(const Arguments& args) { return parse(args).has_value(); }
 
-int newCommand(const std::vector<std::string>& args) {
+int newCommand(const Arguments& args) {
     const auto answers = parse(args);
-    if (!answers) return usage("new FILE [--yes]");
+    if (!answers) return args.usage();
     SettingsModel model;
     ConsoleShell shell(*answers);
     return saveParamFile(model, shell) == FileOutcome::Done ? kExitOk : kExitFailed;

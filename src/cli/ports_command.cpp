@@ -13,8 +13,6 @@
 namespace tq::cli {
 namespace {
 
-constexpr const char* kUsage = "ports [COMn=DEVICE]...   (COM1 .. COM10; DEVICE a path or a name in /dev; COMn= forgets)";
-
 void list() {
     const auto devices = listSerialDevices();
     std::vector<std::string> shown;
@@ -80,15 +78,15 @@ int remember(const std::vector<std::string>& assignments) {
 
 }  // namespace
 
-bool portsArguments(const std::vector<std::string>& args) { return assignments(args); }
+bool portsArguments(const Arguments& args) { return assignments(args.operands); }
 
-int portsCommand(const std::vector<std::string>& args) {
-    if (!assignments(args)) return usage(kUsage);
-    if (args.empty()) {
+int portsCommand(const Arguments& args) {
+    if (!portsArguments(args)) return args.usage();
+    if (args.operands.empty()) {
         list();
         return kExitOk;
     }
-    return remember(args);
+    return remember(args.operands);
 }
 
 }  // namespace tq::cli

@@ -17,28 +17,17 @@
 namespace tq::cli {
 namespace {
 
-constexpr const char* kUsage = "read -o FILE.ini [--records DIR] [--yes] [--com NAME]";
-
 struct ReadArgs {
-    std::string port = kDefaultPort;
+    std::string port;
     std::string file;
     std::optional<std::string> records;
     bool yes = false;
 };
 
-std::optional<ReadArgs> parse(std::vector<std::string> args) {
-    ReadArgs r;
-    if (!takeComOption(args, r.port)) return std::nullopt;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size() && !args[i + 1].empty();
-        if ((a == "-o" || a == "--output") && hasValue && r.file.empty()) r.file = args[++i];
-        else if (a == "--records" && hasValue && !r.records) r.records = args[++i];
-        else if (a == "--yes" || a == "-y") r.yes = true;
-        else return std::nullopt;
-    }
-    if (r.file.empty()) return std::nullopt;
-    return r;
+std::optional<ReadArgs> parse(const Arguments& args) {
+    const auto file = args.value("--output");
+    if (!file || !args.operands.empty()) return std::nullopt;
+    return ReadArgs{args.port(), *file, args.value("--records"), args.given("--yes")};
 }
 
 bool writeRecords(const SettingsModel& model, Shell& shell, const std::string& dir) {
@@ -56,11 +45,11 @@ bool writeRecords(const SettingsModel& model, Shell& shell, const std::string& d
 
 }  // namespace
 
-bool readArguments(const std::vector<std::string>& args) { return parse(args).has_value(); }
+bool readArguments(const Arguments& args) { return parse(args).has_value(); }
 
-int readCommand(const std::vector<std::string>& args) {
+int readCommand(const Arguments& args) {
     const auto parsed = parse(args);
-    if (!parsed) return usage(kUsage);
+    if (!parsed) return args.usage();
 
     ConsoleAnswers answers;
     answers.yes = parsed->yes;

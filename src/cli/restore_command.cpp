@@ -16,10 +16,8 @@
 namespace tq::cli {
 namespace {
 
-constexpr const char* kUsage = "restore FILE.img [--sectors 0,1,2] [--verify] --yes [--com NAME]";
-
 struct RestoreArgs {
-    std::string port = kDefaultPort;
+    std::string port;
     std::string file;
     std::optional<std::vector<int>> sectors;
     bool verify = false;
@@ -40,38 +38,26 @@ std::optional<std::vector<int>> parseSectors(const std::string& text) {
     return sectors;
 }
 
-std::optional<RestoreArgs> parse(std::vector<std::string> args) {
-    RestoreArgs r;
-    if (!takeComOption(args, r.port)) return std::nullopt;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--sectors" && i + 1 < args.size() && !r.sectors) {
-            r.sectors = parseSectors(args[++i]);
-            if (!r.sectors) return std::nullopt;
-        } else if (a == "--verify") {
-            r.verify = true;
-        } else if (a == "--yes" || a == "-y") {
-            r.yes = true;
-        } else if (r.file.empty() && !a.empty() && a[0] != '-') {
-            r.file = a;
-        } else {
-            return std::nullopt;
-        }
+std::optional<RestoreArgs> parse(const Arguments& args) {
+    if (!hasOperands(args, 1)) return std::nullopt;
+    RestoreArgs r{args.port(), args.operands[0], std::nullopt, args.given("--verify"), args.given("--yes")};
+    if (const auto sectors = args.value("--sectors")) {
+        r.sectors = parseSectors(*sectors);
+        if (!r.sectors) return std::nullopt;
     }
-    if (r.file.empty()) return std::nullopt;
     return r;
 }
 
 }  // namespace
 
-bool restoreArguments(const std::vector<std::string>& args) {
+bool restoreArguments(const Arguments& args) {
     const auto parsed = parse(args);
     return parsed && parsed->yes;
 }
 
-int restoreCommand(const std::vector<std::string>& args) {
+int restoreCommand(const Arguments& args) {
     const auto parsed = parse(args);
-    if (!parsed) return usage(kUsage);
+    if (!parsed) return args.usage();
     if (!parsed->yes) {
         std::fprintf(stderr, "tq350: restore overwrites the terminal's memory; give --yes to go ahead\n");
         return kExitUsage;

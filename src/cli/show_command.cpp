@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/console_shell.h"
 #include "cli/exit_codes.h"
+#include "cli/terminal_session.h"
 #include "paramfile/param_file_ops.h"
 #include "paramfile/param_keys.h"
 #include "paramfile/param_values.h"
@@ -14,14 +15,12 @@
 
 namespace tq::cli {
 
-bool showArguments(const std::vector<std::string>& args) {
-    return args.size() == 1 && !args[0].empty() && args[0][0] != '-';
-}
+bool showArguments(const Arguments& args) { return hasOperands(args, 1); }
 
-int showCommand(const std::vector<std::string>& args) {
-    if (!showArguments(args)) return usage("show FILE");
+int showCommand(const Arguments& args) {
+    if (!showArguments(args)) return args.usage();
     ConsoleAnswers answers;
-    answers.openPath = args[0];
+    answers.openPath = args.operands[0];
     answers.page = Page::Test;
     answers.testTab = true;
     ConsoleShell shell(answers);

@@ -1,5 +1,6 @@
 #include "cli/terminal_session.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -9,32 +10,14 @@
 
 namespace tq::cli {
 
-int usage(const char* text) {
-    std::fprintf(stderr, "usage: tq350 %s\n", text);
-    return kExitUsage;
+bool hasOperands(const Arguments& args, std::size_t count) {
+    return args.operands.size() == count &&
+           std::none_of(args.operands.begin(), args.operands.end(), [](const std::string& o) { return o.empty(); });
 }
 
-bool takeComOption(std::vector<std::string>& args, std::string& port) {
-    bool seen = false;
-    for (std::size_t i = 0; i < args.size();) {
-        if (args[i] != "--com") {
-            ++i;
-            continue;
-        }
-        if (seen || i + 1 >= args.size() || args[i + 1].empty()) return false;
-        port = args[i + 1];
-        seen = true;
-        args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-    }
-    return true;
-}
-
-std::optional<FileOnPort> fileOnPort(std::vector<std::string> args) {
-    FileOnPort out{"", kDefaultPort};
-    if (!takeComOption(args, out.port) || args.size() != 1 || args[0].empty() || args[0][0] == '-')
-        return std::nullopt;
-    out.file = args[0];
-    return out;
+std::optional<FileOnPort> fileOnPort(const Arguments& args) {
+    if (!hasOperands(args, 1)) return std::nullopt;
+    return FileOnPort{args.operands[0], args.port()};
 }
 
 ConsoleAnswers FileOnPort::answers() const {

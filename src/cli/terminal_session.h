@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_table.h"
 #include "cli/console_shell.h"
 #include "link/serial_link.h"
 #include "programming/terminal_context.h"
@@ -14,15 +15,12 @@
 
 namespace tq::cli {
 
-inline constexpr const char* kDefaultPort = "COM3";
+// Whether args has exactly count operands, none of them empty (a file name each).
+bool hasOperands(const Arguments& args, std::size_t count);
 
-// Takes "--com NAME" (a CBComm name or a device path) out of args, wherever it stands. The
-// device behind a name follows the port rule (--port, TQ350_<NAME>, the default). False when
-// the option has no value or comes twice.
-[[nodiscard]] bool takeComOption(std::vector<std::string>& args, std::string& port);
-
-// The arguments "FILE [--com NAME]": the file and the port (COM3 unless named), or nullopt when
-// they are anything else (no file, two files, an option in the file's place).
+// The arguments "FILE [--com NAME]": the file and the port (--com, a CBComm name or a device
+// path, else COM3; the device behind a name follows the port rule), or nullopt when they are
+// anything else (no file, two files).
 struct FileOnPort {
     std::string file;
     std::string port;
@@ -31,7 +29,7 @@ struct FileOnPort {
     // its folders too; the update commands hand over the same, however FILE was typed.
     ConsoleAnswers answersWithWholePath() const;
 };
-std::optional<FileOnPort> fileOnPort(std::vector<std::string> args);
+std::optional<FileOnPort> fileOnPort(const Arguments& args);
 
 // A write keeps a raw backup of the sector 0 it changes (see userfiles/raw_backup.h).
 class TerminalSession {

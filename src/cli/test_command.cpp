@@ -25,12 +25,6 @@
 namespace tq::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "test [--com NAME] STEP...\n"
-    "  steps: freq TX RX | txmd | txad | ctcss | rxad | dtmf | talk | mute | digital | analog\n"
-    "         | emphasis on|off | set NAME VALUE | gain 0..4 | battery 1|4 | label TEXT\n"
-    "         | ber SECONDS | wait MS";
-
 constexpr std::string_view kNotSent = "the command did not reach the terminal (the line is gone)";
 constexpr auto kBerLook = std::chrono::milliseconds(100);  // how often `ber` looks for reports
 
@@ -197,25 +191,19 @@ bool runSteps(TerminalContext& ctx, const std::vector<Step>& steps) {
 
 }  // namespace
 
-bool testArguments(const std::vector<std::string>& allArgs) {
-    std::vector<std::string> args = allArgs;
-    std::string port = kDefaultPort;
+bool testArguments(const Arguments& args) {
     ConsoleShell shell;  // a step's check may say why it refuses a value
-    return takeComOption(args, port) && parseSteps(shell, args).has_value();
+    return parseSteps(shell, args.operands).has_value();
 }
 
-int testCommand(const std::vector<std::string>& allArgs) {
-    std::vector<std::string> args = allArgs;
-    std::string port = kDefaultPort;
-    if (!takeComOption(args, port)) return usage(kUsage);
-
+int testCommand(const Arguments& args) {
     ConsoleAnswers answers;
     answers.page = Page::Test;  // the test page is the active page throughout
     answers.testTab = true;
-    TerminalSession session(port, answers);
+    TerminalSession session(args.port(), answers);
     session.state.testUnlocked = true;
-    const auto steps = parseSteps(session.shell, args);
-    if (!steps) return usage(kUsage);
+    const auto steps = parseSteps(session.shell, args.operands);
+    if (!steps) return args.usage();
 
     auto ctx = session.context();
     const bool done = runSteps(ctx, *steps);

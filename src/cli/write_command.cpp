@@ -17,36 +17,28 @@ namespace tq::cli {
 
 namespace {
 
-constexpr const char* kUsage = "write FILE.ini [--set KEY=VALUE]... [--verify | --dry-run] [--com NAME]";
-
 struct WriteArgs {
     FileOnPort file;
     WriteOptions options;
 };
 
-// nullopt when the arguments are wrong; said tells whether the reason has been printed.
-std::optional<WriteArgs> parse(std::vector<std::string> args, bool& said) {
-    said = true;
-    auto options = takeWriteOptions(args, kUsage);
+// nullopt when the arguments are wrong, after saying why.
+std::optional<WriteArgs> parse(const Arguments& args) {
+    auto options = writeOptions(args);
     if (!options) return std::nullopt;
-    said = false;
     auto file = fileOnPort(args);
     // A dry run writes nothing, so there is nothing to read back.
-    if (!file || (options->dryRun && options->verify)) return std::nullopt;
+    if (!file || (options->dryRun && options->verify)) return args.refuse();
     return WriteArgs{std::move(*file), std::move(*options)};
 }
 
 }  // namespace
 
-bool writeArguments(const std::vector<std::string>& args) {
-    bool said = false;
-    return parse(args, said).has_value();
-}
+bool writeArguments(const Arguments& args) { return parse(args).has_value(); }
 
-int writeCommand(const std::vector<std::string>& args) {
-    bool said = false;
-    const auto parsed = parse(args, said);
-    if (!parsed) return said ? kExitUsage : usage(kUsage);
+int writeCommand(const Arguments& args) {
+    const auto parsed = parse(args);
+    if (!parsed) return kExitUsage;
     const WriteOptions& options = parsed->options;
 
     // A dry run keeps stdout for the changes alone.

@@ -5,36 +5,28 @@
 #include "cli/exit_codes.h"
 #include "lang/shown_text.h"
 #include "programming/write_preview.h"
+#include "text/control_chars.h"
 
 namespace tq::cli {
 
-std::optional<WriteOptions> takeWriteOptions(std::vector<std::string>& args, const char* usageText) {
+std::optional<WriteOptions> writeOptions(const Arguments& args) {
     WriteOptions options;
-    std::vector<std::string> rest;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--dry-run" || args[i] == "--verify") {
-            (args[i] == "--dry-run" ? options.dryRun : options.verify) = true;
-            continue;
-        }
-        if (args[i] != "--set") {
-            rest.push_back(args[i]);
-            continue;
-        }
-        const std::string given = i + 1 < args.size() ? args[++i] : std::string();
+    options.dryRun = args.given("--dry-run");
+    options.verify = args.given("--verify");
+    for (const std::string& given : args.values("--set")) {
         const std::size_t eq = given.find('=');
         if (eq == std::string::npos || eq == 0) {
-            usage(usageText);
+            args.usage();
             return std::nullopt;
         }
         std::string rule;
         auto assignment = writeAssignment(given.substr(0, eq), given.substr(eq + 1), rule);
         if (!assignment) {
-            std::fprintf(stderr, "tq350: --set %s: %s\n", given.c_str(), shownText(rule).c_str());
+            std::fprintf(stderr, "tq350: --set %s: %s\n", shownValue(given, std::string::npos).c_str(), shownText(rule).c_str());
             return std::nullopt;
         }
         options.settings.push_back(std::move(*assignment));
     }
-    args = std::move(rest);
     return options;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_table.h"
 #include "programming/setting_input.h"
 #include "programming/terminal_context.h"
 
@@ -17,10 +18,10 @@ struct WriteOptions {
     bool verify = false;
 };
 
-// Takes "--dry-run", "--verify" and every "--set KEY=VALUE" out of args, each value checked as the
+// "--dry-run", "--verify" and every "--set KEY=VALUE" of args, each value checked as the
 // window's field checks it. nullopt after printing why: the usage line, or the refused
 // setting with its rule.
-std::optional<WriteOptions> takeWriteOptions(std::vector<std::string>& args, const char* usageText);
+std::optional<WriteOptions> writeOptions(const Arguments& args);
 
 // Reads the terminal and prints what writing ctx.model would change, one line a setting;
 // writes nothing. The exit status: 0 when read, 1 when the read failed.

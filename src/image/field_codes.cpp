@@ -1,5 +1,6 @@
 #include "image/field_codes.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -39,6 +40,13 @@ std::string zeroFilled(std::int64_t v, std::size_t width) {
 
 int digit(char c) { return c - '0'; }
 
+// A run of decimal digits (the code's own, never typed) as a number.
+std::int64_t digitsValue(std::string_view digits) {
+    std::int64_t v = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    return v;
+}
+
 }  // namespace
 
 std::int32_t decimalValue(std::string_view text) { return leadingInt(text.substr(skipSpace(text))); }
@@ -64,7 +72,7 @@ std::uint32_t encodeIndividual(std::string_view text) {
     if (v < 0 || d.size() != 8) return low24(v);
     if (d[2] != '0' && d[3] != '0' && d[1] > '4') return 1;
     // Digits d2 and d3 are dropped: d0 d1 d4 d5 d6 d7 as one number, moved up by 9900000.
-    std::int64_t six = digit(d[0]) * 100000 + digit(d[1]) * 10000 + std::stoll(d.substr(4));
+    std::int64_t six = digit(d[0]) * 100000 + digit(d[1]) * 10000 + digitsValue(std::string_view(d).substr(4));
     return low24(six + 9900000);
 }
 
@@ -89,10 +97,10 @@ std::uint32_t encodeGroup(std::string_view text, GroupScheme scheme) {
     std::string s = zeroFilled(v < 0 ? -v : v, 8).substr(0, 8);
     if (s == "16777215") return static_cast<std::uint32_t>(kAllOnes24);
     if (s[0] == '1') {
-        return low24(kMixedLong + digit(s[1]) * 10000 + std::stoll(s.substr(4)));
+        return low24(kMixedLong + digit(s[1]) * 10000 + digitsValue(std::string_view(s).substr(4)));
     }
     // s1 s2 s3 as a decimal number, then s4..s7 as base-11 digits.
-    std::int64_t code = std::stoll(s.substr(1, 3));
+    std::int64_t code = digitsValue(std::string_view(s).substr(1, 3));
     for (std::size_t i = 4; i < 8; ++i) code = code * 11 + digit(s[i]);
     return low24(code);
 }

@@ -19,6 +19,8 @@ std::span<const Gloss> windowGlosses();
 std::span<const Gloss> messageGlosses();
 // The help dialog, line by line.
 std::span<const Gloss> helpGlosses();
+// The web page's own controls and messages.
+std::span<const Gloss> webGlosses();
 
 // All of them.
 const std::vector<Gloss>& englishGlosses();

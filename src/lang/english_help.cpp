@@ -25,6 +25,8 @@ constexpr Gloss kHelp[] = {
     {"c)开机及关机图片", "c) Power-on and power-off pictures"},
     {"图片的格式为24位彩色BMP文件，分辨率与设备的显示屏分辨率相同。",
      "A picture is a 24-bit colour BMP file with the resolution of the radio's display."},
+    {"其它格式(PNG、JPEG等)或其它尺寸的图片也可以发送: 先预览, 再选择完整显示或裁剪。",
+     "Any other picture (PNG, JPEG, ..., of any size) can be sent too: it is previewed, then fitted or cropped."},
     {"d)输入的频率为12.5KHz的整数倍,单位为100Hz,输入4000125为400.0125MHz。",
      "d) Frequencies are multiples of 12.5 kHz in units of 100 Hz: enter 4000125 for 400.0125 MHz."},
     {"e)禁止键盘组呼:设置组呼范围即可", "e) To bar group calls keyed in, set the group call range."},

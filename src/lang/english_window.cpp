@@ -6,9 +6,8 @@ namespace {
 
 constexpr Gloss kWindow[] = {
     // The main window, its pages and the command column.
-    {"终端写频软件 V2.31", "Terminal programming software V2.31"},
+    {"终端写频软件 V%s", "Terminal programming software V%s"},
     {"终端写频软件", "Terminal programming software"},
-    {"写频软件中文版", "Programming software, English edition"},
     {"TQ350写频软件", "TQ350 programming software"},
     {"基本设置", "Basic settings"},
     {"信道设置", "Channels"},
@@ -263,6 +262,8 @@ constexpr Gloss kWindow[] = {
 
     // Item lists.
     {"默认", "Default"},
+    {"已记住的设置", "remembered"},
+    {"默认规则", "default"},
     {"标准", "Standard"},
     {"自定义", "Custom"},
     {"收发有效", "RX and TX"},
@@ -332,7 +333,7 @@ constexpr Gloss kWindow[] = {
     {"无文件", "no file"},
     {"&B返回", "&Back"},
     {"版本信息", "About"},
-    {"版 本 号: Ver 2.29", "Version: Ver 2.29"},
+    {"版 本 号: Ver %s", "Version: Ver %s"},
     {"版本序号：201612290906", "Build: 201612290906"},
     {"&O确定", "&OK"},
     {"文件下载进度", "Download progress"},
@@ -351,6 +352,7 @@ constexpr Gloss kWindow[] = {
     {"否 (%s 组)", "no (%s group)"},
     {"记住", "Remember"},
     {"导出信道表(CSV)...", "Export channel plan (CSV)..."},
+    {"导出为CHIRP信道表(CSV)...", "Export the channels for CHIRP (CSV)..."},
     {"导入信道表(CSV)...", "Import channel plan (CSV)..."},
     {"复制行", "Copy rows"},
     {"剪切行", "Cut rows"},

@@ -33,7 +33,8 @@ bool fail(Shell& shell, SerialLink& link, std::string_view text) {
 
 bool Handshake(Shell& shell, SerialLink& link, std::string_view portName, Transfer transfer) {
     const Variant& v = transfer == Transfer::Read ? kRead : kWrite;
-    showProgressNotice(shell, v.title, v.title, v.label);
+    // A read may be cancelled; a write may not (it would leave the terminal half written).
+    showProgressNotice(shell, v.title, v.title, v.label, transfer == Transfer::Read ? Cancel::Offered : Cancel::NotOffered);
 
     if (!link.OpenCommPort(shell, portName)) {
         shell.progressClose();

@@ -15,7 +15,7 @@ namespace tq {
 enum class Transfer { Read, Write };
 
 // True when the terminal answered; on failure the notice is closed, the port is closed and
-// the reason has been shown.
+// the reason has been shown. A read's notice offers Cancel; the reading job asks between steps.
 [[nodiscard]] bool Handshake(Shell& shell, SerialLink& link, std::string_view portName, Transfer transfer);
 
 }  // namespace tq

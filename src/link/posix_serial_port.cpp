@@ -12,6 +12,8 @@
 #include <thread>
 #include <utility>
 
+#include "link/read_deadlines.h"
+
 namespace tq {
 namespace {
 
@@ -134,13 +136,11 @@ std::size_t PosixSerialPort::write(std::span<const std::uint8_t> bytes, const Wr
 
 std::size_t PosixSerialPort::read(std::span<std::uint8_t> buffer, const ReadTimeouts& t) {
     const auto start = Clock::now();
-    const Clock::time_point total = start + t.constant + t.perByte * static_cast<long long>(buffer.size());
-    const Clock::time_point first =
-        t.firstByte ? std::min<Clock::time_point>(total, start + *t.firstByte) : total;
+    const ReadDeadlines deadlines(t, buffer.size(), start);
     auto last = start;
     std::size_t got = 0;
     while (got < buffer.size()) {
-        Clock::time_point limit = got == 0 ? first : std::min<Clock::time_point>(total, last + t.gap);
+        const Clock::time_point limit = deadlines.limit(got, last);
         // Once the limit has passed this is a last look without waiting, so a read with no
         // time at all still takes the bytes that are already there.
         pollfd p{fd_, POLLIN, 0};

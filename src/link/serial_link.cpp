@@ -2,9 +2,7 @@
 
 #include <thread>
 
-#include "link/open_failure_hint.h"
 #include "link/port_names.h"
-#include "link/posix_serial_port.h"
 #include "link/serial_trace.h"
 
 namespace tq {
@@ -28,13 +26,8 @@ std::string shownName(std::string_view portName) {
 
 }  // namespace
 
-SerialLink::SerialLink()
-    : SerialLink([](const std::string& device, OpenFailure& failure) -> std::unique_ptr<SerialPort> {
-          return PosixSerialPort::open(device, failure);
-      }) {}
-
-SerialLink::SerialLink(Opener opener)
-    : opener_(std::move(opener)), blockFirstByte_(kBlockFirstByteLimit) {}
+SerialLink::SerialLink(Opener opener, FailureHint hint)
+    : opener_(std::move(opener)), failureHint_(std::move(hint)), blockFirstByte_(kBlockFirstByteLimit) {}
 
 SerialLink::~SerialLink() = default;
 
@@ -46,7 +39,7 @@ OpenError SerialLink::openQuietly(std::string_view portName) {
     if (port_ && failure_.error == OpenError::None) {
         if (auto trace = serialTrace()) {
             trace->note("open " + device_);
-            port_ = tracedPort(std::move(port_), std::move(trace));
+            port_ = tracedPort(std::move(port_), std::move(trace), device_);
         }
         return OpenError::None;
     }
@@ -68,7 +61,7 @@ bool SerialLink::OpenCommPort(Shell& shell, std::string_view portName) {
         case OpenError::Busy:
         case OpenError::SettingsRefused: format = "串口[%s]被占用"; break;
     }
-    shell.message(Icon::Error, kErrorCaption, fill(format, name) + "\n" + openFailureHint(name, device_, failure_));
+    shell.message(Icon::Error, kErrorCaption, fill(format, name) + "\n" + failureHint_(name, device_, failure_));
     return false;
 }
 

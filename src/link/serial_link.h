@@ -19,9 +19,16 @@ public:
     // Opens a device path; the default is PosixSerialPort::open.
     using Opener = std::function<std::unique_ptr<SerialPort>(const std::string& device,
                                                              OpenFailure& failure)>;
+    // The line under an open failure's message: why and what to do. The default looks at the
+    // system's devices and groups (openFailureHint); a front end whose ports are no device
+    // files (the web page) says its own.
+    using FailureHint = std::function<std::string(std::string_view portName, const std::string& device,
+                                                  const OpenFailure& failure)>;
 
+    // These two open the system's devices (serial_link_posix.cpp); the third builds anywhere.
     SerialLink();
     explicit SerialLink(Opener opener);
+    SerialLink(Opener opener, FailureHint hint);
     ~SerialLink();
     SerialLink(const SerialLink&) = delete;
     SerialLink& operator=(const SerialLink&) = delete;
@@ -68,6 +75,7 @@ public:
 private:
     Opener opener_;
     Waiter waiter_ = &SerialLink::sleepMs;
+    FailureHint failureHint_;
     std::unique_ptr<SerialPort> port_;
     OpenFailure failure_;
     std::string device_;

@@ -16,11 +16,14 @@ constexpr std::chrono::milliseconds kBurstGap{20};
 
 class TracingPort : public SerialPort {
 public:
-    TracingPort(std::unique_ptr<SerialPort> port, std::shared_ptr<SerialTrace> trace)
-        : port_(std::move(port)), trace_(std::move(trace)) {}
+    TracingPort(std::unique_ptr<SerialPort> port, std::shared_ptr<SerialTrace> trace, std::string device)
+        : port_(std::move(port)), trace_(std::move(trace)), device_(std::move(device)) {
+        trace_->portOpened();
+    }
     ~TracingPort() override {
         flushReceived();
-        trace_->note("close");
+        trace_->note("close", device_);
+        trace_->portClosed();
     }
 
     void purgeReceive() override { port_->purgeReceive(); }
@@ -28,7 +31,7 @@ public:
         flushReceived();
         const auto at = Clock::now();
         const std::size_t n = port_->write(bytes, t);
-        trace_->burst(at, '>', bytes.first(n));
+        trace_->burst(at, '>', bytes.first(n), device_);
         return n;
     }
     std::size_t read(std::span<std::uint8_t> buffer, const ReadTimeouts& t) override {
@@ -36,7 +39,7 @@ public:
         const auto now = Clock::now();
         if (n == 0 || now - lastRead_ > kBurstGap) flushReceived();
         if (n == 0) {
-            trace_->burst(now, '<', {});
+            trace_->burst(now, '<', {}, device_);
             return 0;
         }
         if (received_.empty()) receivedAt_ = now;
@@ -50,12 +53,13 @@ private:
 
     void flushReceived() {
         if (received_.empty()) return;
-        trace_->burst(receivedAt_, '<', received_);
+        trace_->burst(receivedAt_, '<', received_, device_);
         received_.clear();
     }
 
     std::unique_ptr<SerialPort> port_;
     std::shared_ptr<SerialTrace> trace_;
+    std::string device_;
     std::vector<std::uint8_t> received_;  // the burst being read
     Clock::time_point receivedAt_, lastRead_;
 };
@@ -76,17 +80,20 @@ SerialTrace::SerialTrace(std::FILE* file) : file_(file), start_(std::chrono::ste
 
 SerialTrace::~SerialTrace() { std::fclose(file_); }
 
-void SerialTrace::burst(Time at, char direction, std::span<const std::uint8_t> bytes) {
-    line(at, traceBurst(direction, bytes));
+void SerialTrace::burst(Time at, char direction, std::span<const std::uint8_t> bytes, std::string_view device) {
+    line(at, traceBurst(direction, bytes), device);
 }
 
-void SerialTrace::note(std::string_view text) { line(std::chrono::steady_clock::now(), "# " + std::string(text)); }
+void SerialTrace::note(std::string_view text, std::string_view device) {
+    line(std::chrono::steady_clock::now(), "# " + std::string(text), device);
+}
 
-void SerialTrace::line(Time at, const std::string& text) {
+void SerialTrace::line(Time at, const std::string& text, std::string_view device) {
     const std::chrono::duration<double> t = at - start_;
+    const std::string port = !device.empty() && openPorts_ > 1 ? "[" + std::string(device) + "] " : "";
     std::lock_guard lock(mutex_);
     // Flushed line by line: the trace matters most when the program does not end well.
-    std::fprintf(file_, "%12.6f %s\n", t.count(), text.c_str());
+    std::fprintf(file_, "%12.6f %s%s\n", t.count(), port.c_str(), text.c_str());
     std::fflush(file_);
 }
 
@@ -107,8 +114,9 @@ std::shared_ptr<SerialTrace> serialTrace() { return current(); }
 
 void setSerialTrace(std::shared_ptr<SerialTrace> trace) { current() = std::move(trace); }
 
-std::unique_ptr<SerialPort> tracedPort(std::unique_ptr<SerialPort> port, std::shared_ptr<SerialTrace> trace) {
-    return std::make_unique<TracingPort>(std::move(port), std::move(trace));
+std::unique_ptr<SerialPort> tracedPort(std::unique_ptr<SerialPort> port, std::shared_ptr<SerialTrace> trace,
+                                       std::string device) {
+    return std::make_unique<TracingPort>(std::move(port), std::move(trace), std::move(device));
 }
 
 }  // namespace tq

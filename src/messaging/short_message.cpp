@@ -38,11 +38,13 @@ bool sendOutgoing(TerminalContext& ctx, Outgoing what) {
     TransferScope scope(ctx.shell, ctx.link);
     if (!ctx.link.OpenCommPort(ctx.shell, ctx.port)) return false;
     ctx.shell.setStatus(2, call ? "发起呼叫" : "发送短信");
+    scope.failsAs(call ? "呼叫失败" : "短信发送失败");
 
     const Dialling dialled =
         sendCalledNumber(ctx.link, ctx.model.text("ECalledID"), call ? kPlaceCall : kBeforeMessage);
     if (dialled != Dialling::Ok) return finish(ctx, Icon::Error, diallingFailure(dialled));
     if (call) {
+        scope.outcomeShown();
         ctx.shell.setStatus(2, kCallDone);
         return finish(ctx, Icon::Information, kCallDone);
     }
@@ -51,10 +53,12 @@ bool sendOutgoing(TerminalContext& ctx, Outgoing what) {
     const auto answer = readOneByte(ctx.link);
     if (!answer) return finish(ctx, Icon::Error, "终端无回应");
     if (*answer == 'o') {
+        scope.outcomeShown();
         ctx.shell.setStatus(2, kMessageSent);
         return finish(ctx, Icon::Information, kMessageSent);
     }
     // "e", or any other byte: the terminal would not send to that number.
+    scope.outcomeShown();  // the panel names the failure itself
     ctx.shell.setStatus(2, "被叫号码错误");
     return finish(ctx, Icon::Error, "被叫号错误");
 }

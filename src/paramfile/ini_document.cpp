@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/control_chars.h"
+
 namespace tq {
 namespace {
 
@@ -79,6 +81,8 @@ std::size_t IniDocument::findSection(std::string_view folded) const {
     return kNone;
 }
 
+bool IniDocument::hasSection(std::string_view section) const { return findSection(fold(section)) != kNone; }
+
 std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const {
     std::size_t found = findSection(fold(section));
     if (found == kNone) return std::nullopt;
@@ -92,8 +96,38 @@ std::optional<std::string> IniDocument::value(std::string_view section, std::str
     return std::string(v.substr(0, kMaxValueBytes));
 }
 
-void IniDocument::setValue(std::string_view section, std::string_view key, std::string_view value,
-                           Following following) {
+IniDocument::Fault IniDocument::faultOf(std::string_view value, bool multiLine) {
+    Fault fault;
+    const std::size_t control = findControl(value, multiLine ? "\r\n" : "");
+    if (control != std::string_view::npos) {
+        fault.kind = Fault::Control;
+        fault.byte = value[control];
+        return fault;
+    }
+    std::size_t line = 0;
+    splitLines(value, [&](std::string_view text, std::string_view) {
+        if (++line == 1 || fault.kind != Fault::None) return;
+        if (text.find('=') != std::string_view::npos) fault.kind = Fault::KeyLine;
+        else if (trim(text).starts_with('[')) fault.kind = Fault::SectionLine;
+        if (fault.kind != Fault::None) fault.line = line;
+    });
+    return fault;
+}
+
+bool IniDocument::setValue(std::string_view section, std::string_view key, std::string_view value) {
+    if (faultOf(value, false).kind != Fault::None) return false;
+    write(section, key, value, Following::Keep);
+    return true;
+}
+
+bool IniDocument::setLines(std::string_view section, std::string_view key, std::string_view value) {
+    if (faultOf(value, true).kind != Fault::None) return false;
+    write(section, key, value, Following::Replace);
+    return true;
+}
+
+void IniDocument::write(std::string_view section, std::string_view key, std::string_view value,
+                        Following following) {
     // Only the document's very last line may lack a break; whatever is added goes after it.
     auto endLastLine = [this] {
         for (auto s = sections_.rbegin(); s != sections_.rend(); ++s)

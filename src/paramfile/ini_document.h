@@ -23,22 +23,32 @@ public:
     IniDocument() : IniDocument(std::string_view{}) {}
     explicit IniDocument(std::string_view bytes);
 
+    // Whether the section's header stands in the document.
+    bool hasSection(std::string_view section) const;
+
     // The value of key in section, or nullopt when the section or the key is absent.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
 
-    // What stands after a key's line that holds no "=" (no key of its own).
-    enum class Following {
-        Keep,     // a loose line: it stays
-        Replace,  // the later lines of the key's previous multi-line value: replaced with it
+    // Why a value cannot stand as one key's value: a control character (a line break would
+    // start a line of its own, read as a key or a section; a tab is no text of a field). A
+    // multi-line value (a memo) may part its lines with line breaks, but none of its later
+    // lines may read as a key (hold "=") or as a section header (begin with "[").
+    struct Fault {
+        enum Kind { None, Control, KeyLine, SectionLine } kind = None;
+        char byte = 0;          // Control: the byte
+        std::size_t line = 0;   // KeyLine, SectionLine: the line, from 1
     };
+    static Fault faultOf(std::string_view value, bool multiLine);
 
-    // Writes "key=value" (CR LF). Line breaks inside value are written as they stand, so the
-    // following lines become lines of their own (as a multi-line memo does). With Replace, a
-    // key that stands already loses the lines without "=" after it, so saving a multi-line
-    // value again does not leave its old later lines behind; blank lines that end its section
-    // stay.
-    void setValue(std::string_view section, std::string_view key, std::string_view value,
-                  Following following = Following::Keep);
+    // Writes "key=value" (CR LF) and true; false, with nothing changed, when the value holds a
+    // control character.
+    [[nodiscard]] bool setValue(std::string_view section, std::string_view key, std::string_view value);
+
+    // Writes a multi-line value (a memo) as the file holds it: "key=" and its first line, its
+    // later lines as lines of their own. A key that stands already loses the lines without "="
+    // after it, so saving the value again does not leave its old later lines behind; blank lines
+    // that end its section stay. False, with nothing changed, when faultOf finds a fault.
+    [[nodiscard]] bool setLines(std::string_view section, std::string_view key, std::string_view value);
 
     std::string bytes() const;
 
@@ -57,6 +67,8 @@ private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::size_t findSection(std::string_view folded) const;
     static void indexKeys(Section& section);
+    enum class Following { Keep, Replace };
+    void write(std::string_view section, std::string_view key, std::string_view value, Following following);
 
     std::vector<Section> sections_;
 };

@@ -4,6 +4,7 @@
 
 #include "paramfile/file_bytes.h"
 #include "paramfile/ini_document.h"
+#include "paramfile/param_file_check.h"
 #include "paramfile/param_paths.h"
 #include "paramfile/param_values.h"
 
@@ -50,14 +51,18 @@ FileOutcome saveParamFileTo(SettingsModel& model, Shell& shell, const std::strin
         if (old.error != ReadError::None) return cannotWrite(shell, path);
         doc = IniDocument(old.bytes);
     }
-    writeParams(model, doc);
+    std::vector<RefusedValue> refused;
+    if (!writeParams(model, doc, refused)) {
+        shell.message(Icon::Error, kErrorCaption, "数据未存盘, 以下参数的值不能写入参数文件:" + ('\n' + refusedLines(refused)));
+        return FileOutcome::Failed;
+    }
     if (!replaceFile(path, doc.bytes())) return cannotWrite(shell, path);
     model.markSaved(path);
     shell.message(Icon::Information, kInfoCaption, "数据已存盘");
     return FileOutcome::Done;
 }
 
-std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell) {
+std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell, Accept accept) {
     const std::string path = loadPathFor(chosen);
     if (!isExistingFile(path)) {
         shell.message(Icon::Error, kErrorCaption, "文件" + path + "不存在!");
@@ -68,6 +73,13 @@ std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell
     if (file.error == ReadError::TooLarge) sayTooLarge(shell, path, file.size);
     else if (file.error != ReadError::None) shell.message(Icon::Error, kErrorCaption, "文件" + path + "无法读取!");
     if (file.error != ReadError::None) return std::nullopt;
+    if (accept == Accept::ParamFile && !checkParamFile(shell, path, file.bytes)) return std::nullopt;
+    // A value this program never writes (a tab in a name) would reach the terminal as it is.
+    if (const auto refused = unreadableValues(IniDocument(file.bytes)); !refused.empty()) {
+        shell.message(Icon::Error, kErrorCaption,
+                      "文件" + path + "中有本程序不会写入的值, 未读入:" + '\n' + refusedLines(refused));
+        return std::nullopt;
+    }
     return std::move(file.bytes);
 }
 

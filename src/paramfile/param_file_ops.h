@@ -26,20 +26,27 @@ FileOutcome cannotWrite(Shell& shell, const std::string& path);
 std::string replaceQuestion(const std::string& path);
 
 // Asks for the path, asks before replacing a file, writes every key and says "数据已存盘".
-// The file is replaced as a whole or not at all. Touches no setting; the settings are then
-// that file's (SettingsModel::markSaved).
+// The file is replaced as a whole or not at all: a value the file cannot hold (a line break in
+// a name) is named in an error and nothing is written. Touches no setting; the settings are
+// then that file's (SettingsModel::markSaved).
 FileOutcome saveParamFile(SettingsModel& model, Shell& shell);
 // The same to a path already chosen, without the question.
 FileOutcome saveParamFileTo(SettingsModel& model, Shell& shell, const std::string& path);
 
+// What a load takes: a parameter file only (param_file_check.h), or any bytes that the caller
+// tells apart itself (a memory image or a parameter file).
+enum class Accept { ParamFile, AnyBytes };
+
 // The bytes of the file a load reads for a chosen name (".ini" added to a name without a dot),
-// or nullopt after the load's own message when the file is missing, cannot be read or is larger
-// than kLargestParamFile.
-std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell);
+// or nullopt after the load's own message when the file is missing, cannot be read, is larger
+// than kLargestParamFile, unless any bytes are accepted is no parameter file, or holds a value
+// with a control character (which the message names).
+std::optional<std::string> loadFileBytes(const std::string& chosen, Shell& shell, Accept accept = Accept::ParamFile);
 
 // Asks for the path and fills the settings from the file under the bulk-update flag; the
-// test-page keys only when the test page is unlocked and shown. No message on success.
-// The load is one undo step, and the settings are then that file's.
+// test-page keys only when the test page is unlocked and shown. No message on success; a file
+// that is no parameter file is refused and nothing changes. The load is one undo step, and the
+// settings are then that file's.
 FileOutcome loadParamFile(SettingsModel& model, AppState& state, Shell& shell);
 // The same from a path already chosen (a recent file, a file dropped on the window).
 FileOutcome loadParamFileFrom(SettingsModel& model, AppState& state, Shell& shell, const std::string& chosen);

@@ -2,21 +2,26 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <map>
 
 #include "programming/plan_cells.h"
+#include "programming/plan_file_kind.h"
+#include "programming/plan_values.h"
 #include "settings/catalogue.h"
 #include "settings/settings_model.h"
+#include "text/control_chars.h"
 #include "text/csv.h"
 
 namespace tq {
 namespace {
 
-using plan::Cells;
 using plan::kChannels;
+using plan::Rows;
 
 enum class Format {
     Number,  // the channel number
+    Name,    // the channel name
     Text,    // the field's own text
     Mhz,     // a frequency field, in MHz here
     Item,    // a list: the item's text (or its number); empty is the first item
@@ -31,7 +36,7 @@ struct Column {
 };
 
 constexpr std::array<Column, 16> kColumns{{
-    {"Channel", "", Format::Number},      {"Name", "EChName", Format::Text},
+    {"Channel", "", Format::Number},      {"Name", "EChName", Format::Name},
     {"TxMHz", "Efreq", Format::Mhz},      {"RxMHz", "ERfreq", Format::Mhz},
     {"SubAudio", "CB_CH", Format::Item},  {"Custom", "", Format::Custom},
     {"ColourCode", "E_CC", Format::Text}, {"WorkMode", "CB_valid", Format::Item},
@@ -61,6 +66,7 @@ std::string exportCell(const SettingsModel& model, const Column& column, int n) 
     const std::string name = memberName(column.prefix, n);
     switch (column.format) {
         case Format::Number: return std::to_string(n);
+        case Format::Name:
         case Format::Text: return toUtf8(model.text(name));
         case Format::Mhz: return plan::mhzOfUnits(model.text(name).bytes());
         case Format::Item: return itemText(model, name);
@@ -73,76 +79,71 @@ std::string exportCell(const SettingsModel& model, const Column& column, int n) 
     return {};
 }
 
-// The custom value rows give: one field serves every channel, so all rows must agree.
-struct CustomGiven {
-    std::string value;
-    std::size_t record = 0;
-};
-
-ChannelPlan readOurLayout(const CsvTable& table) {
-    const CsvRecord& header = table.records[0];
-    Cells cells(header);
+ChannelPlan readOurLayout(const CsvTable& table, std::size_t headerRecord, const PlanOptions& options) {
+    const CsvRecord& header = table.records[headerRecord];
+    Rows rows(header, options);
     std::vector<const Column*> columns(header.size(), nullptr);
     std::optional<std::size_t> channelColumn;
     for (std::size_t c = 0; c < header.size(); ++c) {
         auto it = std::find_if(kColumns.begin(), kColumns.end(), [&](const Column& k) { return k.header == header[c]; });
-        if (it == kColumns.end()) cells.refuse(0, c, header[c], "not a column of a channel plan");
-        else if (std::find(columns.begin(), columns.end(), &*it) != columns.end()) cells.refuse(0, c, header[c], "named twice");
+        if (it == kColumns.end()) rows.refuseFile(headerRecord, c, header[c], "不是信道表的列");
+        else if (std::find(columns.begin(), columns.end(), &*it) != columns.end())
+            rows.refuseFile(headerRecord, c, header[c], "列名重复");
         else columns[c] = &*it;
         if (it != kColumns.end() && it->format == Format::Number) channelColumn = c;
     }
-    if (!channelColumn) cells.refuse(0, Cells::kWholeRow, "", "no Channel column");
-    if (cells.anyRefused()) return cells.done();
+    if (!channelColumn && options.first == 0) rows.refuseFile(headerRecord, kWholeRow, "", "没有Channel列");
+    if (rows.fileRefused()) return rows.done();
 
-    std::size_t firstRecord[kChannels + 1] = {};
-    std::map<std::string_view, CustomGiven> customs;
-    for (std::size_t r = 1; r < table.records.size(); ++r) {
+    for (std::size_t r = headerRecord + 1; r < table.records.size(); ++r) {
         const CsvRecord& record = table.records[r];
-        if (plan::blank(record)) continue;
-        if (record.size() > header.size()) {
-            cells.refuse(r, Cells::kWholeRow, "", "more values than the header names");
+        if (plan::blank(record) || plan::comment(record)) continue;
+        rows.begin(r);
+        auto cell = [&](std::size_t c) { return c < record.size() ? std::string_view(record[c]) : std::string_view(); };
+        if (record.size() > header.size()) rows.refuse(kWholeRow, {}, "值比第一行的列名多");
+        const auto n = rows.channel(channelColumn ? cell(*channelColumn) : std::string_view(),
+                                    channelColumn.value_or(kWholeRow));
+        if (!n || rows.refused()) {
+            rows.end();
             continue;
         }
-        auto cell = [&](std::size_t c) { return c < record.size() ? std::string_view(record[c]) : std::string_view(); };
-        const auto n = plan::channelNumber(cells, cell(*channelColumn), r, *channelColumn, firstRecord);
-        if (!n) continue;
 
         std::optional<int> item;  // the row's sub-audio item, once it stands
         std::optional<std::size_t> customColumn;
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const Column& column = *columns[c];
-            std::string_view value = cell(c);
+            const std::string_view value = cell(c);
             switch (column.format) {
                 case Format::Number: break;
                 case Format::Custom: customColumn = c; break;
-                case Format::Text: (void)cells.set(*n, column.prefix, value, r, c); break;
+                case Format::Name: rows.setName(*n, value, c); break;
+                case Format::Text: (void)rows.set(*n, column.prefix, value, c); break;
                 case Format::Mhz:
-                    if (auto units = plan::unitsOfMhz(value)) (void)cells.set(*n, column.prefix, *units, r, c, value);
-                    else cells.refuse(r, c, value, "a frequency in MHz, to 100 Hz (at most 4 decimals)");
+                    if (const auto hz = plan::hzOf(value)) rows.setFrequency(*n, column.prefix, *hz, c, value);
+                    else rows.refuse(c, value, "不是以MHz为单位的频率, 例如400.0125");
                     break;
                 case Format::Item:
                 case Format::Flag: {
-                    const auto stands = cells.set(*n, column.prefix, value.empty() ? "0" : value, r, c);
-                    if (stands && column.prefix == "CB_CH") item = std::stoi(*stands);
+                    const auto stands = rows.set(*n, column.prefix, value.empty() ? "0" : value, c);
+                    if (stands && column.prefix == "CB_CH") {
+                        int index = 0;
+                        std::from_chars(stands->data(), stands->data() + stands->size(), index);
+                        item = index;
+                    }
                     break;
                 }
             }
         }
         const std::string_view custom = customColumn ? cell(*customColumn) : std::string_view();
-        if (custom.empty()) continue;
-        const std::string_view field = item ? customFieldOf(*item) : std::string_view();
-        if (field.empty()) {
-            cells.refuse(r, *customColumn, custom, "only with the SubAudio item 自定义频率, 自定义DCS or 自定义DCS取反");
-        } else if (auto given = customs.find(field); given != customs.end()) {
-            if (given->second.value != custom)
-                cells.refuse(r, *customColumn, custom, "one custom value serves every channel; row " +
-                                                           std::to_string(given->second.record + 1) + " gives " +
-                                                           given->second.value);
-        } else if (cells.set(field, custom, r, *customColumn)) {
-            customs.emplace(field, CustomGiven{std::string(custom), r});
+        if (!custom.empty()) {
+            const std::string_view field = item ? customFieldOf(*item) : std::string_view();
+            if (field.empty())
+                rows.refuse(*customColumn, custom, "只用于亚音频选择为自定义频率、自定义DCS或自定义DCS取反的信道");
+            else rows.claim(field, std::string(custom), *customColumn, custom);
         }
+        rows.end();
     }
-    return cells.done();
+    return rows.done();
 }
 
 }  // namespace
@@ -157,27 +158,79 @@ std::string exportChannelPlan(const SettingsModel& model) {
     return csv;
 }
 
-std::string describe(const RefusedCell& cell) {
-    std::string text = "row " + std::to_string(cell.row);
-    if (cell.column > 0) text += ", column " + std::to_string(cell.column) + " (" + cell.header + ") \"" + cell.value + "\"";
-    return text + ": " + cell.rule;
+RefusedCell refusedCell(std::size_t record, std::size_t column, std::string_view header, std::string_view value,
+                        std::string rule) {
+    RefusedCell c;
+    c.row = record == kNoRecord ? 0 : static_cast<int>(record + 1);
+    c.column = column == kWholeRow ? 0 : static_cast<int>(column + 1);
+    c.header = header;
+    c.value = value;
+    c.rule = std::move(rule);
+    return c;
 }
 
-ChannelPlan readChannelPlan(std::string_view csv) {
-    const CsvTable table = parseCsv(csv);
+std::string describe(const RefusedCell& cell) {
+    if (cell.row == 0) return cell.rule;
+    const std::string row = "第" + std::to_string(cell.row) + "行";
+    if (cell.column == 0) return row + ": " + cell.rule;
+    return row + "第" + std::to_string(cell.column) + "列(" + shownValue(cell.header) + ") \"" + shownValue(cell.value) +
+           "\": " + cell.rule;
+}
+
+std::string refusedLines(const std::vector<RefusedCell>& cells) {
+    constexpr std::size_t kListed = 20;
+    std::string text;
+    for (std::size_t i = 0; i < cells.size() && i < kListed; ++i) text += "\n" + describe(cells[i]);
+    if (cells.size() > kListed) text += "\n……另有" + std::to_string(cells.size() - kListed) + "处";
+    return text;
+}
+
+std::vector<std::string> skippedRows(const ChannelPlan& plan) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < plan.refused.size();) {
+        const RefusedCell& first = plan.refused[i];
+        std::size_t end = i + 1;
+        while (end < plan.refused.size() && plan.refused[end].row == first.row) ++end;
+        std::string line = "第" + std::to_string(first.row) + "行已跳过: ";
+        if (first.column > 0)
+            line += "第" + std::to_string(first.column) + "列(" + shownValue(first.header) + ") \"" +
+                    shownValue(first.value) + "\": ";
+        line += first.rule;
+        if (end - i > 1) line += "; 另有" + std::to_string(end - i - 1) + "处错误";
+        lines.push_back(std::move(line));
+        i = end;
+    }
+    return lines;
+}
+
+ChannelPlan readChannelPlan(std::string_view csv, const PlanOptions& options) {
     const CsvRecord none;
-    Cells cells(none);
+    Rows file(none, options);
+    if (auto encoding = plan::foreignEncoding(csv)) {
+        file.refuseFile(kNoRecord, kWholeRow, "", std::move(*encoding));
+        return file.done();
+    }
+    const CsvTable table = parseCsv(csv);
     if (table.badLine != 0) {
-        cells.refuse(table.badLine - 1, Cells::kWholeRow, "", "a quoted value that never ends");
-        return cells.done();
+        file.refuseFile(table.badLine - 1, kWholeRow, "", "引号中的值没有结束");
+        return file.done();
     }
-    if (table.records.empty() || plan::blank(table.records[0])) {
-        cells.refuse(0, Cells::kWholeRow, "", "no header row");
-        return cells.done();
+    std::size_t headerRecord = 0;
+    while (headerRecord < table.records.size() &&
+           (plan::blank(table.records[headerRecord]) || plan::comment(table.records[headerRecord])))
+        ++headerRecord;
+    if (headerRecord == table.records.size()) {
+        file.refuseFile(kNoRecord, kWholeRow, "", "没有标题行");
+        return file.done();
     }
-    const CsvRecord& header = table.records[0];
-    if (std::find(header.begin(), header.end(), "Location") != header.end()) return plan::readChirpPlan(table);
-    return readOurLayout(table);
+    const CsvRecord& header = table.records[headerRecord];
+    if (auto other = plan::foreignHeader(header)) {
+        file.refuseFile(kNoRecord, kWholeRow, "", std::move(*other));
+        return file.done();
+    }
+    if (std::find(header.begin(), header.end(), "Location") != header.end())
+        return plan::readChirpPlan(table, headerRecord, options);
+    return readOurLayout(table, headerRecord, options);
 }
 
 }  // namespace tq

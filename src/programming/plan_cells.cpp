@@ -2,157 +2,151 @@
 
 #include <algorithm>
 #include <charconv>
-#include <unordered_map>
 
+#include "programming/plan_values.h"
 #include "settings/catalogue.h"
 
 namespace tq::plan {
 namespace {
 
-constexpr std::int64_t kUnitsPerMhz = 10000;  // the window's frequencies count 100 Hz
-constexpr int kFirstTone = 2, kLastTone = 52, kFirstDcs = 54, kLastDcs = 136, kInvertedOffset = 84;
-
-bool allDigits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// A decimal number with at most wholeDigits before its dot and places after it (more only as
-// trailing zeros), counted in units of its last place: "88.50" with 1 place is 885.
-std::optional<std::int64_t> fixedPoint(std::string_view s, std::size_t wholeDigits, std::size_t places) {
-    const std::size_t dot = s.find('.');
-    const std::string_view whole = s.substr(0, dot);
-    std::string_view part = dot == std::string_view::npos ? std::string_view() : s.substr(dot + 1);
-    if (!allDigits(whole) || whole.size() > wholeDigits || (dot != std::string_view::npos && !allDigits(part)))
-        return std::nullopt;
-    while (part.size() > places && part.back() == '0') part.remove_suffix(1);
-    if (part.size() > places) return std::nullopt;
-    std::int64_t value = 0;
-    std::from_chars(whole.data(), whole.data() + whole.size(), value);
-    for (std::size_t i = 0; i < places; ++i) value = value * 10 + (i < part.size() ? part[i] - '0' : 0);
-    return value;
-}
-
-// "88.5", "88", "88.50" in tenths of a hertz.
-std::optional<int> tenthsOf(std::string_view hz) {
-    const auto tenths = fixedPoint(hz, 4, 1);
-    return tenths ? std::optional<int>(static_cast<int>(*tenths)) : std::nullopt;
-}
-
-const std::unordered_map<int, int>& toneItems() {
-    static const auto items = [] {
-        std::unordered_map<int, int> m;  // tenths -> item
-        const auto& list = subAudioItems();
-        for (int i = kFirstTone; i <= kLastTone; ++i) {
-            const std::string_view text = list[static_cast<std::size_t>(i)];  // "5--79.7Hz"
-            const std::size_t from = text.find("--") + 2;
-            if (auto t = tenthsOf(text.substr(from, text.size() - from - 2))) m.emplace(*t, i);
-        }
-        return m;
-    }();
-    return items;
-}
-
-const std::unordered_map<std::string, int>& dcsItems() {
-    static const auto items = [] {
-        std::unordered_map<std::string, int> m;  // "023" -> item
-        const auto& list = subAudioItems();
-        for (int i = kFirstDcs; i <= kLastDcs; ++i) m.emplace(list[static_cast<std::size_t>(i)].substr(0, 3), i);
-        return m;
-    }();
-    return items;
+std::string_view trimmed(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
 }  // namespace
-
-std::optional<std::int64_t> unitsOf(std::string_view mhz) { return fixedPoint(mhz, 5, 4); }  // 4 places: 100 Hz
 
 bool blank(const CsvRecord& record) {
     return std::all_of(record.begin(), record.end(), [](const std::string& cell) { return cell.empty(); });
 }
 
-std::string mhzOf(std::int64_t units) {
-    std::string fraction = std::to_string(units % kUnitsPerMhz);
-    fraction.insert(0, 4 - fraction.size(), '0');
-    return std::to_string(units / kUnitsPerMhz) + "." + fraction;
+bool comment(const CsvRecord& record) { return !record.empty() && record[0].starts_with('#'); }
+
+RefusedCell Rows::cell(std::size_t record, std::size_t column, std::string_view value, std::string rule) const {
+    return refusedCell(record, column, column < header_.size() ? std::string_view(header_[column]) : std::string_view(),
+                       value, std::move(rule));
 }
 
-std::optional<std::string> unitsOfMhz(std::string_view mhz) {
-    if (mhz.empty()) return std::string();
-    const auto units = unitsOf(mhz);
-    if (!units) return std::nullopt;
-    return std::to_string(*units);
+void Rows::refuseFile(std::size_t record, std::size_t column, std::string_view value, std::string rule) {
+    plan_.fileRefused = true;
+    plan_.refused.push_back(cell(record, column, value, std::move(rule)));
 }
 
-std::string mhzOfUnits(std::string_view units) {
-    if (units.empty()) return {};
-    std::int64_t v = 0;
-    std::from_chars(units.data(), units.data() + units.size(), v);
-    return mhzOf(v < 0 ? 0 : v);
+void Rows::begin(std::size_t record) {
+    row_ = {};
+    row_.record = record;
 }
 
-std::optional<int> toneItem(std::string_view hz) {
-    const auto tenths = tenthsOf(hz);
-    if (!tenths) return std::nullopt;
-    auto it = toneItems().find(*tenths);
-    if (it == toneItems().end()) return std::nullopt;
-    return it->second;
-}
-
-std::optional<int> dcsItem(std::string_view code, bool inverted) {
-    if (!allDigits(code) || code.size() > 3) return std::nullopt;
-    std::string padded(code);
-    padded.insert(0, 3 - padded.size(), '0');
-    auto it = dcsItems().find(padded);
-    if (it == dcsItems().end()) return std::nullopt;
-    return it->second + (inverted ? kInvertedOffset : 0);
-}
-
-void Cells::refuse(std::size_t record, std::size_t column, std::string_view value, std::string rule) {
-    RefusedCell cell;
-    cell.row = static_cast<int>(record + 1);
-    cell.column = column == kWholeRow ? 0 : static_cast<int>(column + 1);
-    if (column < header_.size()) cell.header = header_[column];
-    cell.value = value;
-    cell.rule = std::move(rule);
-    plan_.refused.push_back(std::move(cell));
-}
-
-std::optional<std::string> Cells::set(std::string_view name, std::string_view value, std::size_t record,
-                                      std::size_t column, std::optional<std::string_view> written) {
-    const ParamKey* key = findParamKey(name);
-    InputCheck check = key ? checkInput(*key, value) : InputCheck{std::nullopt, "no such setting"};
-    if (!check.value) {
-        refuse(record, column, written.value_or(value), std::move(check.rule));
+std::optional<int> Rows::channel(std::string_view value, std::size_t column) {
+    if (options_.first > 0) {
+        const int n = options_.first + plan_.rowsTaken;
+        if (n <= kChannels) return n;
+        refuse(kWholeRow, {}, "行已排到信道32, 这一行没有信道可放");
         return std::nullopt;
     }
-    plan_.settings.push_back({key, *check.value});
-    return check.value;
-}
-
-std::optional<std::string> Cells::set(int n, std::string_view prefix, std::string_view value, std::size_t record,
-                                      std::size_t column, std::optional<std::string_view> written) {
-    return set(memberName(prefix, n), value, record, column, written);
-}
-
-std::optional<int> channelNumber(Cells& cells, std::string_view value, std::size_t record, std::size_t column,
-                                 std::size_t (&firstRecord)[kChannels + 1]) {
+    const std::string_view digits = trimmed(value);
     int n = 0;
-    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-    if (value.empty() || ec != std::errc() || end != value.data() + value.size() || n < 1 || n > kChannels) {
-        cells.refuse(record, column, value, "a channel number from 1 to 32");
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || n < 1 || n > kChannels) {
+        refuse(column, value, std::string(kChannelNumberRule));
         return std::nullopt;
     }
-    if (firstRecord[n] != 0) {
-        cells.refuse(record, column, value, "channel " + std::to_string(n) + " is already in row " +
-                                                std::to_string(firstRecord[n] + 1));
+    // The first row that names a channel has it, whether or not that row is taken.
+    if (firstRecord_[n] != 0) {
+        refuse(column, value,
+               "信道" + std::to_string(n) + "已在第" + std::to_string(firstRecord_[n] + 1) + "行");
         return std::nullopt;
     }
-    firstRecord[n] = record;
+    firstRecord_[n] = row_.record;
     return n;
 }
 
-ChannelPlan Cells::done() {
-    if (!plan_.refused.empty()) plan_.settings.clear();
+void Rows::refuse(std::size_t column, std::string_view value, std::string rule) {
+    row_.refused.push_back(cell(row_.record, column, value, std::move(rule)));
+}
+
+std::optional<std::string> Rows::setSetting(std::string_view name, std::string_view value, std::size_t column,
+                                            std::optional<std::string_view> written) {
+    const ParamKey* key = findParamKey(name);
+    InputCheck check = key ? checkInput(*key, value) : InputCheck{std::nullopt, "不是参数"};
+    if (!check.value) {
+        refuse(column, written.value_or(value), std::move(check.rule));
+        return std::nullopt;
+    }
+    row_.settings.push_back({key, *check.value});
+    return check.value;
+}
+
+std::optional<std::string> Rows::set(int n, std::string_view prefix, std::string_view value, std::size_t column,
+                                     std::optional<std::string_view> written) {
+    return setSetting(memberName(prefix, n), value, column, written);
+}
+
+void Rows::setName(int n, std::string_view value, std::size_t column) {
+    const std::string name = memberName("EChName", n);
+    const SettingDef* def = catalogueEntry(name);
+    const auto text = toGbkExact(value);
+    if (def && text && def->maxBytes > 0 && text->size() > static_cast<std::size_t>(def->maxBytes)) {
+        const std::string cut = toUtf8(text->cutWhole(static_cast<std::size_t>(def->maxBytes)));
+        if (set(n, "EChName", cut, column, value))
+            row_.warnings.push_back(cell(row_.record, column, value,
+                                         "名称超过" + std::to_string(def->maxBytes) + "字节, 已截为\"" + cut + "\""));
+        return;
+    }
+    (void)set(n, "EChName", value, column);
+}
+
+bool Rows::setFrequency(int n, std::string_view prefix, std::int64_t hz, std::size_t column, std::string_view written,
+                        std::string_view lead) {
+    if (hz == 0) return set(n, prefix, "", column, written).has_value();
+    if (std::string fault = frequencyFault(hz); !fault.empty()) {
+        refuse(column, written, lead.empty() ? fault : std::string(lead) + ": " + fault);
+        return false;
+    }
+    return set(n, prefix, unitsOfHz(hz), column, written).has_value();
+}
+
+void Rows::claim(std::string_view field, std::string value, std::size_t column, std::string_view written) {
+    row_.claims.push_back({std::string(field), std::move(value), std::string(written), column});
+}
+
+void Rows::end() {
+    // The shared fields only for a row that stands otherwise, so a refused row claims nothing.
+    for (const Claim& c : row_.claims) {
+        if (refused()) {
+            // A refused row claims nothing, but the value's own fault is still said.
+            const ParamKey* key = findParamKey(c.field);
+            if (InputCheck check = checkInput(*key, c.value); !check.value) refuse(c.column, c.written, check.rule);
+            continue;
+        }
+        if (auto given = given_.find(c.field); given != given_.end()) {
+            if (given->second.value != c.value)
+                refuse(c.column, c.written,
+                       "所有信道共用一个自定义值; 第" + std::to_string(given->second.record + 1) + "行已给出" +
+                           given->second.value);
+        } else {
+            (void)setSetting(c.field, c.value, c.column, c.written);
+        }
+    }
+    if (refused()) {
+        ++plan_.rowsRefused;
+        plan_.refused.insert(plan_.refused.end(), row_.refused.begin(), row_.refused.end());
+    } else {
+        ++plan_.rowsTaken;
+        for (const Claim& c : row_.claims) given_.try_emplace(c.field, Given{c.value, row_.record});
+        plan_.settings.insert(plan_.settings.end(), row_.settings.begin(), row_.settings.end());
+        plan_.warnings.insert(plan_.warnings.end(), row_.warnings.begin(), row_.warnings.end());
+    }
+    row_ = {};
+}
+
+ChannelPlan Rows::done() {
+    if (plan_.fileRefused || (!options_.skipInvalid && !plan_.refused.empty())) {
+        plan_.settings.clear();
+        plan_.warnings.clear();
+        plan_.rowsTaken = 0;
+    }
     return std::move(plan_);
 }
 

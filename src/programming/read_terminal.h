@@ -8,7 +8,8 @@ namespace tq {
 
 // True when all eight sectors came. On failure the reason has been shown, and the notice and
 // the port are closed: nothing has changed when sector 0 failed; after a record sector failed,
-// the settings and the sectors before it are shown. raw, when given, receives each sector read.
+// the settings and the sectors before it are shown. The notice offers Cancel: a read the person
+// cancels closes the port and changes no setting. raw, when given, receives each sector read.
 [[nodiscard]] bool readTerminal(TerminalContext& ctx, TerminalMemory* raw = nullptr);
 
 // All eight sectors as they are, read as the read button reads them (same commands, notice and

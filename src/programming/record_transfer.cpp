@@ -15,6 +15,7 @@ constexpr int kProgressPerSector = 12;
 bool ReadPhoneBook(TerminalContext& ctx, Progress& progress, TerminalMemory* raw) {
     ParamImage buffer{};
     for (int sector : kReadOrder) {
+        if (ctx.shell.cancelRequested()) return false;
         if (!ReadSector(ctx.shell, ctx.link, sector, buffer)) return false;
         progress.add(kProgressPerSector);
         showRecordSector(ctx.model, sector, buffer);

@@ -9,7 +9,9 @@ namespace tq {
 
 bool restoreSectors(TerminalContext& ctx, const TerminalMemory& image, std::span<const int> sectors,
                     SentSectors* sent) {
+    TerminalBusy busy(ctx.state);  // the window repaints meanwhile; timers leave the port alone
     TransferScope scope(ctx.shell, ctx.link);
+    scope.failsAs("写入数据失败");
     if (!Handshake(ctx.shell, ctx.link, ctx.port, Transfer::Write)) return false;
     scope.noticeShown();
     Progress progress(ctx.shell);
@@ -28,6 +30,7 @@ bool restoreSectors(TerminalContext& ctx, const TerminalMemory& image, std::span
     SendFlush(ctx.link);
     ctx.link.CloseCommPort();
     scope.closeNotice();
+    scope.outcomeShown();
     ctx.shell.setStatus(2, "写入数据完成");
     return true;
 }

@@ -226,33 +226,29 @@ PasteOutcome pastePhoneBook(SettingsModel& model, int first, int selected, const
     for (const CsvRecord& r : table.records) widest = std::max(widest, r.size());
     const CsvRecord& header = hasHeader ? top : (widest > kPhoneBookColumns ? titles : names);
     const std::size_t skip = header.size() > kPhoneBookColumns ? 1 : 0;
-    std::vector<Assignment> settings;
-    std::vector<RefusedCell> refused;
+    plan::Rows rows(header, PlanOptions{});
     for (std::size_t i = 0; i < targets.record.size(); ++i) {
         const std::size_t r = targets.record[i];
         const CsvRecord& record = table.records[r];
+        rows.begin(r);
         if (record.size() > skip + kPhoneBookColumns) {
-            refused.push_back(wholeRow(static_cast<int>(r + 1), "more values than the phone book has columns"));
-            continue;
-        }
-        const int n = first + static_cast<int>(i);
-        for (std::size_t c = skip; c < skip + kPhoneBookColumns; ++c) {
-            const std::string_view value = c < record.size() ? std::string_view(record[c]) : std::string_view();
-            const ParamKey* key = findParamKey(memberName(kPhoneBookKeys[c - skip], n));
-            InputCheck check = key ? checkInput(*key, value) : InputCheck{std::nullopt, "no such setting"};
-            if (check.value) {
-                settings.push_back({key, *check.value});
-                continue;
+            rows.refuse(kWholeRow, "", "more values than the phone book has columns");
+        } else {
+            const int n = first + static_cast<int>(i);
+            for (std::size_t c = skip; c < skip + kPhoneBookColumns; ++c) {
+                const std::string_view value = c < record.size() ? std::string_view(record[c]) : std::string_view();
+                (void)rows.set(n, kPhoneBookKeys[c - skip], value, c);
             }
-            RefusedCell cell = wholeRow(static_cast<int>(r + 1), std::move(check.rule));
-            cell.column = static_cast<int>(c + 1);
-            cell.header = c < header.size() ? header[c] : std::string();
-            cell.value = value;
-            refused.push_back(std::move(cell));
         }
+        rows.end();
     }
-    if (!refused.empty()) return {std::move(refused), 0};
-    return applied(model, settings, static_cast<int>(targets.record.size()));
+    ChannelPlan plan = rows.done();
+    if (!plan.refused.empty()) {
+        std::vector<int> sameRows;  // the records are the pasted text's own
+        for (std::size_t r = 0; r < table.records.size(); ++r) sameRows.push_back(static_cast<int>(r + 1));
+        return {renumbered(std::move(plan.refused), sameRows), 0};
+    }
+    return applied(model, plan.settings, static_cast<int>(targets.record.size()));
 }
 
 }  // namespace
@@ -285,14 +281,6 @@ PasteOutcome pasteRows(SettingsModel& model, RowTable table, int first, int sele
     if (pasted.records.empty() || first < 1 || first > rowCount(table)) return {};
     return table == RowTable::Channels ? pasteChannels(model, first, selected, pasted)
                                        : pastePhoneBook(model, first, selected, pasted);
-}
-
-std::string refusedLines(const std::vector<RefusedCell>& refused) {
-    constexpr std::size_t kListed = 20;
-    std::string text;
-    for (std::size_t i = 0; i < refused.size() && i < kListed; ++i) text += "\n" + describe(refused[i]);
-    if (refused.size() > kListed) text += "\n... " + std::to_string(refused.size() - kListed) + " more";
-    return text;
 }
 
 bool rowIsEmpty(const SettingsModel& model, RowTable table, int row) {

@@ -33,10 +33,6 @@ struct PasteOutcome {
 };
 PasteOutcome pasteRows(SettingsModel& model, RowTable table, int first, int selected, std::string_view text);
 
-// The refusals for a message: one line each (each after a line break), the first twenty, then
-// how many more.
-std::string refusedLines(const std::vector<RefusedCell>& refused);
-
 // Empty: no text, first list item, no flag.
 bool rowIsEmpty(const SettingsModel& model, RowTable table, int row);
 void clearRows(SettingsModel& model, RowTable table, int first, int count);

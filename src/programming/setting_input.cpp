@@ -7,6 +7,9 @@
 #include "paramfile/param_values.h"
 #include "programming/terminal_view.h"
 #include "settings/catalogue.h"
+#include "settings/grid_columns.h"
+#include "settings/typing.h"
+#include "text/control_chars.h"
 
 namespace tq {
 namespace {
@@ -30,20 +33,21 @@ InputCheck stands(std::string value) { return {std::move(value), {}}; }
 
 std::string_view typingRule(Typing typing) {
     switch (typing) {
-        case Typing::Digits: return "digits only";
-        case Typing::DigitsAndDot: return "digits and \".\" only";
-        case Typing::CalledNumber: return "digits, \"*\" and \"#\" only";
+        case Typing::Digits: return "只能输入数字";
+        case Typing::DigitsAndDot: return "只能输入数字和\".\"";
+        case Typing::CalledNumber: return "只能输入数字、\"*\"和\"#\"";
         case Typing::Any: break;
     }
     return {};
 }
 
 InputCheck checkText(const SettingDef& def, std::string_view utf8, const GbkText& text) {
-    if (def.readOnly) return refused("display only, the program fills it");
+    if (def.readOnly) return refused("只用于显示, 由程序填写");
     for (char c : utf8)
-        if (!acceptsKey(def.typing, static_cast<unsigned char>(c))) return refused(std::string(typingRule(def.typing)));
+        if (!acceptsKey(def.typing, static_cast<unsigned char>(c)) && !(def.kind == Kind::Memo && (c == '\r' || c == '\n')))
+            return refused(std::string(typingRule(def.typing)));
     if (def.maxBytes > 0 && text.size() > static_cast<std::size_t>(def.maxBytes))
-        return refused("at most " + std::to_string(def.maxBytes) + " bytes (a Chinese character takes 2)");
+        return refused(bytesRule(def.maxBytes));
     if (def.kind == Kind::Memo) return stands(text.bytes());
     const ExitVerdict verdict = exitVerdict(def.name, text);
     switch (verdict.outcome) {
@@ -61,18 +65,20 @@ InputCheck checkNumber(const SettingDef& def, std::string_view utf8) {
     const int max = def.max;
     const auto v = wholeNumber(utf8);
     if (v && *v >= min && *v <= max) return stands(std::to_string(*v));
-    if (def.kind == Kind::Check || def.kind == Kind::Radio) return refused("0 or 1");
+    if (def.kind == Kind::Check || def.kind == Kind::Radio) return refused("须为0或1");
     if (def.kind == Kind::List) {
         // An item may also be given by its text, as the list shows it.
         const auto& items = *def.items;
         auto it = std::find(items.begin(), items.end(), utf8);
         if (it != items.end()) return stands(std::to_string(it - items.begin()));
-        return refused("an item number from 0 to " + std::to_string(max) + " or an item's text");
+        return refused("须为0到" + std::to_string(max) + "的序号或列表中的文字");
     }
-    return refused("a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+    return refused("须为" + std::to_string(min) + "到" + std::to_string(max) + "的整数");
 }
 
 }  // namespace
+
+std::string bytesRule(int maxBytes) { return "最多" + std::to_string(maxBytes) + "字节(一个汉字占2字节)"; }
 
 const ParamKey* findParamKey(std::string_view key) {
     for (const ParamKey& k : paramKeys())
@@ -82,11 +88,24 @@ const ParamKey* findParamKey(std::string_view key) {
 
 InputCheck checkInput(const ParamKey& key, std::string_view utf8) {
     const auto text = toGbkExact(utf8);
-    if (!text) return refused("holds a character that GBK cannot hold");
-    // Phone book cells take any text, as the grid does.
-    if (key.kind == Kind::Grid) return stands(text->bytes());
+    if (!text) return refused("含有GBK编码不能表示的字符");
+    // A value is one value: only a memo's lines are parted by line breaks.
+    const bool lines = key.kind == Kind::Memo;
+    if (const std::size_t at = findControl(utf8, lines ? "\r\n" : ""); at != std::string_view::npos)
+        return refused(controlFault(utf8[at]));
+    // Phone book cells take what their column takes in typing: the number only what a dialled
+    // number holds, the name and the remark any other text, as the grid does.
+    if (key.kind == Kind::Grid) {
+        if (const GridColumnRule* rule = gridColumnRule(key.setting, key.column)) {
+            for (char c : utf8)
+                if (!acceptsKey(rule->typing, static_cast<unsigned char>(c)))
+                    return refused(std::string(typingRule(rule->typing)));
+            if (text->size() > static_cast<std::size_t>(rule->maxBytes)) return refused(bytesRule(rule->maxBytes));
+        }
+        return stands(text->bytes());
+    }
     const SettingDef* def = catalogueEntry(key.setting);
-    if (!def) return refused("not a setting");
+    if (!def) return refused("不是参数");
     switch (def->kind) {
         case Kind::Text:
         case Kind::Memo: return checkText(*def, utf8, *text);
@@ -97,13 +116,13 @@ InputCheck checkInput(const ParamKey& key, std::string_view utf8) {
         case Kind::Radio: return checkNumber(*def, utf8);
         case Kind::Grid: break;
     }
-    return refused("not a setting");
+    return refused("不是参数");
 }
 
 const ParamKey* writtenKey(std::string_view key, std::string& rule) {
     const ParamKey* k = findParamKey(key);
-    if (!k) rule = "no such setting";
-    else if (!heldByTerminal(*k) || isCalibration(*k)) rule = "not a setting that a write stores in the terminal";
+    if (!k) rule = "没有这个参数";
+    else if (!heldByTerminal(*k) || isCalibration(*k)) rule = "不是写入终端的参数";
     else return k;
     return nullptr;
 }

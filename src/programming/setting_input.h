@@ -19,13 +19,17 @@ const ParamKey* findParamKey(std::string_view key);
 
 struct InputCheck {
     std::optional<std::string> value;  // the key's file value (GBK) when the input stands
-    std::string rule;                  // why it does not (UTF-8), otherwise empty
+    std::string rule;                  // why it does not (the Chinese original), otherwise empty
 };
 
 // A UTF-8 value for key: list items by number or by their text, check boxes as 0 or 1, spin
 // edits and track bars as whole numbers in their range, texts by their typing filter, length
-// and leave-field check. A call password is completed as leaving its field completes it.
+// and leave-field check. A call password is completed as leaving its field completes it. No
+// text but a memo may hold a line break, and none a tab or another control character.
 InputCheck checkInput(const ParamKey& key, std::string_view utf8);
+
+// "最多16字节(一个汉字占2字节)": the rule of a text field's length.
+std::string bytesRule(int maxBytes);
 
 // One setting's value for a write, as a parameter file would hold it.
 struct Assignment {

@@ -35,13 +35,16 @@ std::optional<std::size_t> firstDifference(int sector, const ParamImage& written
 }
 
 bool verifySectors(TerminalContext& ctx, const SentSectors& sent) {
+    TerminalBusy busy(ctx.state);  // the window repaints meanwhile; timers leave the port alone
     TransferScope scope(ctx.shell, ctx.link);
+    scope.failsAs("校验失败");
     if (!Handshake(ctx.shell, ctx.link, ctx.port, Transfer::Read)) return false;
     scope.noticeShown();
     Progress progress(ctx.shell);
     const int step = sent.sectors.empty() ? 100 : 100 / static_cast<int>(sent.sectors.size());
     ParamImage read{};
     for (int sector : sent.sectors) {
+        if (scope.cancelled()) return false;
         if (!ReadSector(ctx.shell, ctx.link, sector, read)) return false;
         const ParamImage& written = sent.memory[static_cast<std::size_t>(sector)];
         if (auto at = firstDifference(sector, written, read)) {
@@ -54,6 +57,7 @@ bool verifySectors(TerminalContext& ctx, const SentSectors& sent) {
     ctx.link.CloseCommPort();
     progress.set(100);
     scope.closeNotice();
+    scope.outcomeShown();
     ctx.shell.setStatus(2, "校验完成");
     return true;
 }

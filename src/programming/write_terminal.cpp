@@ -21,7 +21,9 @@ bool failed(Shell& shell, TransferScope& scope) {
 }  // namespace
 
 bool writeTerminal(TerminalContext& ctx, SentSectors* sent) {
+    TerminalBusy busy(ctx.state);  // the window repaints meanwhile; timers leave the port alone
     TransferScope scope(ctx.shell, ctx.link);
+    scope.failsAs("写入数据失败");
     if (!Handshake(ctx.shell, ctx.link, ctx.port, Transfer::Write)) return false;
     scope.noticeShown();
     Progress progress(ctx.shell);
@@ -42,6 +44,7 @@ bool writeTerminal(TerminalContext& ctx, SentSectors* sent) {
     SendFlush(ctx.link);
     ctx.link.CloseCommPort();
     scope.closeNotice();
+    scope.outcomeShown();
     ctx.model.markUnmodified();  // the terminal holds them now
     ctx.shell.setStatus(2, "写入数据完成");
     if (ctx.shell.activePage() == Page::Test) ctx.shell.setTimerRunning(kReEnterTimer, true);

@@ -9,7 +9,6 @@ struct AppState {
     bool testUnlocked = false;   // set once the production-test password was accepted
     bool bulkUpdate = false;     // raised while program code fills settings
     bool terminalBusy = false;   // a job holds the port and lets the window repaint meanwhile
-    bool bannerPhase = true;     // Timer1
     bool callTestPhase = true;   // Timer2
     std::uint8_t berReportsShown = 0;  // bit-error reports shown this run, wrapping at 256
     std::string berPartial;            // the start of a bit-error report still arriving

@@ -5,9 +5,6 @@
 
 namespace tq {
 
-void bannerTick(AppState& state, Shell& shell) {
-    shell.setStatus(0, state.bannerPhase ? kBannerAltText : kBannerText);
-    state.bannerPhase = !state.bannerPhase;
-}
+void bannerTick(AppState&, Shell& shell) { shell.setStatus(0, kBannerText); }
 
 }  // namespace tq

@@ -8,10 +8,9 @@ struct AppState;
 class Shell;
 
 inline constexpr std::string_view kBannerText = "终端写频软件";
-inline constexpr std::string_view kBannerAltText = "写频软件中文版";
 
-// Panel 0 shows the alternate text while the phase is set, the start text otherwise; then the
-// phase flips.
+// Panel 0 shows the banner: one text, always the same. It takes the panel back after the call
+// test (which stops Timer1 while it shows its own state there).
 void bannerTick(AppState& state, Shell& shell);
 
 }  // namespace tq

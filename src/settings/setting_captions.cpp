@@ -1,6 +1,7 @@
 #include "settings/setting_captions.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "settings/catalogue.h"
@@ -73,9 +74,9 @@ const FamilyCaption* familyOf(std::string_view name, int& index) {
     for (const FamilyCaption& f : kFamilies) {
         if (!name.starts_with(f.prefix) || name.size() == f.prefix.size()) continue;
         const std::string_view digits = name.substr(f.prefix.size());
-        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            continue;
-        index = std::stoi(std::string(digits));
+        // Digits only, and few enough to be a number: anything else is no member.
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        if (error != std::errc() || end != digits.data() + digits.size() || digits.front() == '-') continue;
         return &f;
     }
     return nullptr;

@@ -60,6 +60,15 @@ void RecordingShell::progressShow() {
     calls.push_back("progress show");
 }
 
+void RecordingShell::progressCancel(Cancel offer) {
+    cancel = offer;
+    calls.push_back(offer == Cancel::Offered ? "progress cancel offered" : "progress cancel not offered");
+}
+
+bool RecordingShell::cancelRequested() {
+    return cancel == Cancel::Offered && cancelAtPercent && percent >= *cancelAtPercent;
+}
+
 void RecordingShell::progressClose() {
     progressVisible = false;
     calls.push_back("progress close");

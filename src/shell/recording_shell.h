@@ -1,6 +1,7 @@
 #pragma once
 // A Shell for tests: records every call as one line of text, answers from scripted queues.
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     std::string caption, label;
     int percent = 0;
     bool progressVisible = false;
+    Cancel cancel = Cancel::NotOffered;
+    // The person cancels once the bar has reached this value, on a notice that offers it.
+    std::optional<int> cancelAtPercent;
     Page page = Page::Value;
     bool testTab = false;
     std::string focused;
@@ -40,6 +44,8 @@ public:
     void progressSet(int percent) override;
     void progressShow() override;
     void progressClose() override;
+    void progressCancel(Cancel offer) override;
+    bool cancelRequested() override;
     std::optional<std::string> openFile(std::string_view filter) override;
     std::optional<std::string> saveFile(std::string_view filter) override;
     std::optional<std::string> askPassword() override;

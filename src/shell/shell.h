@@ -13,6 +13,11 @@ enum class Icon { Error, Information, Question };
 enum class Buttons { Ok, OkCancel, SaveDiscardCancel };
 enum class Answer { Ok, Cancel, Save, Discard };
 
+// Whether the progress notice lets the person cancel its job. A job that only reads may be
+// cancelled (the port closes and nothing changes); one that writes to the terminal may not, as
+// it would leave the terminal half written, and its notice says not to unplug the terminal.
+enum class Cancel { NotOffered, Offered };
+
 // The seven pages of the main window, in tab order.
 enum class Page { Value = 0, Channels, Groups, Menu, Messages, CallRecords, Test };
 
@@ -45,6 +50,11 @@ public:
     virtual void progressSet(int percent) = 0;  // bar and percent field
     virtual void progressShow() = 0;            // modeless, repainted at once
     virtual void progressClose() = 0;           // hide
+    // Before progressShow: whether the notice offers Cancel. Not offered until set.
+    virtual void progressCancel(Cancel cancel) { (void)cancel; }
+    // Whether the person asked to cancel since the notice was last shown offering it. A job that
+    // offers Cancel asks between its steps. Nobody can ask where there is no notice to ask on.
+    virtual bool cancelRequested() { return false; }
 
     // File dialogs: nullopt when the person cancels.
     virtual std::optional<std::string> openFile(std::string_view filter) = 0;
@@ -68,14 +78,15 @@ public:
     virtual void dispatchOnePending() = 0;
 };
 
-// A transfer's start: its status text, then the notice with its caption, the bar at 0 and its
-// label, shown.
+// A transfer's start: its status text, then the notice with its caption, the bar at 0, its
+// label and whether it offers Cancel, shown.
 inline void showProgressNotice(Shell& shell, std::string_view status, std::string_view caption,
-                               std::string_view label) {
+                               std::string_view label, Cancel cancel = Cancel::NotOffered) {
     shell.setStatus(2, status);
     shell.progressCaption(caption);
     shell.progressSet(0);
     shell.progressLabel(label);
+    shell.progressCancel(cancel);
     shell.progressShow();
 }
 

@@ -1,54 +1,23 @@
 #include "gbk_text.h"
 
-#include <iconv.h>
-
-#include <cerrno>
-#include <stdexcept>
+#include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
+
+#include "text/cp936_table.h"
 
 namespace tq {
 namespace {
 
-// One iconv descriptor per direction, opened on first use and kept for the run.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open failed");
-    }
-    ~Converter() { iconv_close(cd_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
+using namespace cp936;
 
-    // Converts all of in. On an invalid or unconvertible sequence, calls bad(out, in_pos) and
-    // skips one input unit (1 byte, or the UTF-8 sequence length), then continues.
-    template <class OnBad>
-    std::string run(std::string_view in, OnBad bad) {
-        std::string out;
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char* src = const_cast<char*>(in.data());
-        std::size_t left = in.size();
-        std::vector<char> buf(in.size() * 4 + 16);
-        while (left > 0) {
-            char* dst = buf.data();
-            std::size_t room = buf.size();
-            std::size_t r = iconv(cd_, &src, &left, &dst, &room);
-            out.append(buf.data(), dst);
-            if (r == static_cast<std::size_t>(-1)) {
-                if (errno == E2BIG) continue;
-                std::size_t skip = bad(out, static_cast<std::size_t>(src - in.data()));
-                if (skip > left) skip = left;
-                src += skip;
-                left -= skip;
-                iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-            }
-        }
-        return out;
-    }
+constexpr char32_t kNoChar = 0xFFFFFFFF;
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+// The language tags, which glibc's converter drops rather than refuses.
+constexpr char32_t kFirstTag = 0xE0000, kLastTag = 0xE007F;
 
-private:
-    iconv_t cd_;
-};
-
+// The length a UTF-8 lead byte announces; 1 for a byte that cannot lead.
 std::size_t utf8Length(unsigned char lead) {
     if (lead < 0x80) return 1;
     if ((lead & 0xE0) == 0xC0) return 2;
@@ -57,39 +26,162 @@ std::size_t utf8Length(unsigned char lead) {
     return 1;
 }
 
-Converter& toGbkConverter() {
-    static Converter c("CP936", "UTF-8");
-    return c;
+// The character of the `length` bytes at the front of s, or kNoChar when they are cut short,
+// are no continuation bytes or are an overlong form.
+char32_t utf8Char(std::string_view s, std::size_t length) {
+    if (s.size() < length) return kNoChar;
+    const auto lead = static_cast<unsigned char>(s[0]);
+    if (length == 1) return lead < 0x80 ? lead : kNoChar;
+    char32_t c = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if ((b & 0xC0) != 0x80) return kNoChar;
+        c = (c << 6) | (b & 0x3F);
+    }
+    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    return c < kShortest[length] ? kNoChar : c;
 }
-Converter& toUtf8Converter() {
-    static Converter c("UTF-8", "CP936");
-    return c;
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+// The decode table turned round: (character, lead << 8 | trail), sorted by character.
+const std::vector<std::pair<std::uint16_t, std::uint16_t>>& encodeTable() {
+    static const auto table = [] {
+        std::vector<std::pair<std::uint16_t, std::uint16_t>> t;
+        t.reserve(22000);
+        for (std::size_t i = 0; i < kLeads * kTrails; ++i)
+            if (kDecode[i] != 0)
+                t.emplace_back(kDecode[i], static_cast<std::uint16_t>((kFirstLead + i / kTrails) << 8 |
+                                                                      (kFirstTrail + i % kTrails)));
+        std::sort(t.begin(), t.end());
+        return t;
+    }();
+    return table;
+}
+
+// Appends the GBK bytes of c; false when GBK has no form for it.
+bool appendGbk(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+        return true;
+    }
+    if (c == kEuro) {
+        out.push_back(static_cast<char>(kEuroByte));
+        return true;
+    }
+    if (c >= kFirstTag && c <= kLastTag) return true;
+    if (c > 0xFFFF) return false;
+    const auto& table = encodeTable();
+    const auto it = std::lower_bound(table.begin(), table.end(), std::pair<std::uint16_t, std::uint16_t>(c, 0));
+    if (it == table.end() || it->first != c) return false;
+    out.push_back(static_cast<char>(it->second >> 8));
+    out.push_back(static_cast<char>(it->second & 0xFF));
+    return true;
+}
+
+// UTF-8 -> GBK. A character without GBK form, or bytes that are no UTF-8, call bad(out) and
+// are passed over by the length their first byte announces; bad answers whether to go on.
+template <class OnBad>
+std::string encode(std::string_view utf8, OnBad bad) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t length = utf8Length(static_cast<unsigned char>(utf8[i]));
+        const char32_t c = utf8Char(utf8.substr(i), length);
+        if ((c == kNoChar || !appendGbk(out, c)) && !bad(out)) break;
+        i += std::min(length, utf8.size() - i);
+    }
+    return out;
 }
 
 }  // namespace
 
 GbkText toGbk(std::string_view utf8) {
-    return GbkText(toGbkConverter().run(utf8, [&](std::string& out, std::size_t at) {
+    return GbkText(encode(utf8, [](std::string& out) {
         out.push_back('?');
-        return utf8Length(static_cast<unsigned char>(utf8[at]));
+        return true;
     }));
 }
 
 std::optional<GbkText> toGbkExact(std::string_view utf8) {
     bool ok = true;
-    std::string bytes = toGbkConverter().run(utf8, [&](std::string&, std::size_t at) {
-        ok = false;
-        return utf8Length(static_cast<unsigned char>(utf8[at]));
-    });
+    std::string bytes = encode(utf8, [&ok](std::string&) { return ok = false; });
     if (!ok) return std::nullopt;
     return GbkText(std::move(bytes));
 }
 
+GbkText GbkText::cutWhole(std::size_t n) const {
+    std::size_t end = 0;
+    while (end < bytes_.size()) {
+        const auto lead = static_cast<unsigned char>(bytes_[end]);
+        const std::size_t width = lead >= 0x81 && lead <= 0xFE && end + 1 < bytes_.size() ? 2 : 1;
+        if (end + width > n) break;
+        end += width;
+    }
+    return GbkText(bytes_.substr(0, end));
+}
+
+bool isUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t length = utf8Length(lead);
+        if (lead >= 0x80 && (length == 1 || lead < 0xC2 || lead > 0xF4)) return false;
+        if (i + length > bytes.size()) return false;
+        char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            c = (c << 6) | (next & 0x3Fu);
+        }
+        const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : length == 4 ? 0x10000 : 0;
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
 std::string toUtf8(const GbkText& text) {
-    return toUtf8Converter().run(text.bytes(), [](std::string& out, std::size_t) {
-        out += "\xEF\xBF\xBD";
-        return std::size_t{1};
-    });
+    const std::string& s = text.bytes();
+    std::string out;
+    out.reserve(s.size() * 3 / 2);
+    for (std::size_t i = 0; i < s.size();) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        if (lead < 0x80) {
+            out.push_back(static_cast<char>(lead));
+            ++i;
+            continue;
+        }
+        if (lead == kEuroByte) {
+            appendUtf8(out, kEuro);
+            ++i;
+            continue;
+        }
+        char32_t c = 0;
+        if (lead >= kFirstLead && lead <= kLastLead && i + 1 < s.size()) {
+            const auto trail = static_cast<unsigned char>(s[i + 1]);
+            if (trail >= kFirstTrail && trail <= kLastTrail)
+                c = kDecode[(lead - kFirstLead) * kTrails + (trail - kFirstTrail)];
+        }
+        if (c != 0) {
+            appendUtf8(out, c);
+            i += 2;
+        } else {
+            out += kReplacement;  // this byte only: the next one may start a character
+            ++i;
+        }
+    }
+    return out;
 }
 
 }  // namespace tq

@@ -22,9 +22,12 @@ public:
 
     // The first n bytes, even if that splits a double-byte character.
     GbkText cut(std::size_t n) const { return GbkText(bytes_.substr(0, n)); }
+    // The longest start of at most n bytes that ends at a whole character.
+    GbkText cutWhole(std::size_t n) const;
 
     friend bool operator==(const GbkText&, const GbkText&) = default;
-    friend auto operator<=>(const GbkText&, const GbkText&) = default;
+    // By bytes; spelled out, as not every standard library has <=> for strings yet.
+    friend std::strong_ordering operator<=>(const GbkText& a, const GbkText& b) { return a.bytes_.compare(b.bytes_) <=> 0; }
 
 private:
     std::string bytes_;
@@ -37,6 +40,9 @@ std::optional<GbkText> toGbkExact(std::string_view utf8);
 // GBK -> UTF-8. A byte sequence that is not valid GBK (a cut double-byte character, say)
 // shows as U+FFFD for that byte; the GBK bytes themselves are never changed by showing them.
 std::string toUtf8(const GbkText& text);
+
+// Whether bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
+bool isUtf8(std::string_view bytes);
 
 // Short form for literals of the system's own texts that become GBK settings.
 inline GbkText gbk(std::string_view utf8) { return toGbk(utf8); }

@@ -20,19 +20,21 @@ struct PayloadTexts {
     Payload payload;
     std::string_view filter;
     std::string_view status, caption, label;  // while sending
-    std::string_view done;
+    std::string_view done, failed;
 };
 
 constexpr PayloadTexts kTexts[] = {
-    {Payload::FontLibrary, kBinFilter, "正在下载字库...", "下载字库", "正在下载字库,请稍候...", "字库下载成功"},
-    {Payload::Picture, kBmpFilter, "正在下载文件...", "下载文件", "正在下载文件,请稍候...", "文件下载成功"},
+    {Payload::FontLibrary, kBinFilter, "正在下载字库...", "下载字库", "正在下载字库,请稍候...", "字库下载成功",
+     "字库下载失败"},
+    {Payload::Picture, kBmpFilter, "正在下载文件...", "下载文件", "正在下载文件,请稍候...", "文件下载成功",
+     "文件下载失败"},
 };
 
-// The bitmaps first, as always; then every picture another reader takes (a photo's name often
-// ends in capitals, and the file dialog matches case).
+// Every picture the window can send, first, so the dialog opens showing them all (a photo's
+// name often ends in capitals, and the file dialog matches case); then the bitmaps alone.
 constexpr std::string_view kAnyPictureFilter =
-    "图片文件(*.bmp)|*.bmp|所有图片|*.bmp;*.png;*.jpg;*.jpeg;*.BMP;*.PNG;*.JPG;*.JPEG";
-static_assert(kAnyPictureFilter.starts_with(kBmpFilter));
+    "所有图片|*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.BMP;*.PNG;*.JPG;*.JPEG;*.GIF|图片文件(*.bmp)|*.bmp";
+static_assert(kAnyPictureFilter.ends_with(kBmpFilter));
 
 constexpr std::size_t kFrameData = 128;
 // A font library holds the glyphs of GB2312 or GBK: a 16 x 16 one about 256 KiB, 24 x 24 or
@@ -170,6 +172,7 @@ bool sendDownload(TerminalContext& ctx, const DownloadKind& kind, const PayloadT
     TransferScope scope(ctx.shell, ctx.link);
     scope.resetBarOnClose();
     scope.showNotice(texts.status, texts.caption, texts.label);
+    scope.failsAs(texts.failed);
 
     TSTestExit(ctx);  // the terminal leaves its test mode first
     if (!ctx.link.OpenCommPort(ctx.shell, ctx.port)) return false;
@@ -179,6 +182,7 @@ bool sendDownload(TerminalContext& ctx, const DownloadKind& kind, const PayloadT
         return false;
     }
     if (!sendFrames(ctx, source)) return false;
+    scope.outcomeShown();
     ctx.shell.setStatus(2, texts.done);
     ctx.shell.progressSet(100);
     return true;

@@ -21,6 +21,7 @@ constexpr std::int32_t kProgressEveryCells = 20;
 constexpr std::string_view kTitle = "升级DSP程序";
 constexpr std::string_view kLabel = "正在下载文件,请稍候...";
 constexpr std::string_view kDone = "文件下载成功";
+constexpr std::string_view kFailed = "文件下载失败";
 
 // A DSP program fills the DSP's flash, a few hundred KiB; 16 MiB is far beyond any, still lets
 // the cell numbers wrap, and spares a technician who chose the wrong file half an hour of sending
@@ -193,10 +194,12 @@ bool UpdateDspProg(TerminalContext& ctx, const std::string& path) {
     TransferScope scope(ctx.shell, ctx.link);
     scope.resetBarOnClose();
     scope.showNotice(kTitle, kTitle, kLabel);
+    scope.failsAs(kFailed);
     if (!ctx.link.OpenCommPort(ctx.shell, ctx.port)) return false;
 
     DspSender sender(ctx, file, static_cast<std::int32_t>(size));
     if (!sender.run()) return false;
+    scope.outcomeShown();
     ctx.shell.setStatus(2, kDone);
     ctx.shell.progressSet(100);
     return true;

@@ -20,7 +20,8 @@ bool setUserConfigValues(std::string_view section, const std::vector<std::pair<s
     const auto bytes = readFileBytes(userConfigPath());
     if (!bytes && isExistingFile(userConfigPath())) return false;  // would lose what it holds
     IniDocument config(bytes.value_or(""));
-    for (const auto& [key, value] : values) config.setValue(section, key, value);
+    for (const auto& [key, value] : values)
+        if (!config.setValue(section, key, value)) return false;  // a line break would add keys of its own
     std::error_code ec;
     std::filesystem::create_directories(configFolder(), ec);
     if (!replaceFile(userConfigPath(), config.bytes())) return false;

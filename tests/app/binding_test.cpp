@@ -1,6 +1,8 @@
 // The settings widgets are views of the model: one per setting, both directions, no echo.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -131,6 +133,31 @@ TEST_F(Binding, TypingHonoursFilterAndGbkByteLimit) {
     // An over-long text can be shortened a character at a time.
     QTest::keyClick(child<QLineEdit>(window, "E_username"), Qt::Key_Backspace);
     EXPECT_EQ(toUtf8(model.text("E_username")), "一二三四五六七八");
+}
+
+// A value is one value: a line break, a carriage return or a tab, typed or pasted, never
+// reaches a field or a phone book cell, so no save can write one into the parameter file.
+TEST_F(Binding, NoLineBreakOrTabReachesAFieldOrACell) {
+    auto* edit = child<QLineEdit>(window, "EChName3");
+    model.setText("EChName3", gbk("ab"));
+    testing::typeText(edit, "\n\r\tc");
+    EXPECT_EQ(toUtf8(model.text("EChName3")), "abc");
+    for (const char* pasted : {"x\nEfreq9=4000000", "x\r[Other]", "x\ty"}) {
+        QGuiApplication::clipboard()->setText(pasted);
+        edit->end(false);
+        edit->paste();
+        EXPECT_EQ(utf8(edit->text()), "abc") << pasted;
+        EXPECT_EQ(toUtf8(model.text("EChName3")), "abc") << pasted;
+    }
+    QGuiApplication::clipboard()->setText("[Other]");
+    edit->paste();
+    EXPECT_EQ(toUtf8(model.text("EChName3")), "abc[Other]");  // only text: it cannot start a line
+
+    auto* grid = child<QTableWidget>(window, "SGPhoneBook");
+    grid->item(0, 1)->setText("110");
+    grid->item(0, 1)->setText("110\nName2=x");  // as the item delegate commits a pasted edit
+    EXPECT_EQ(toUtf8(model.cell("SGPhoneBook", 2, 1)), "110");
+    EXPECT_EQ(grid->item(0, 1)->text(), "110");
 }
 
 TEST_F(Binding, ModelChangesShowInTheWidgets) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "app/passwd_form.h"
 #include "app/qt_text.h"
 #include "app/version_form.h"
+#include "program_version.h"
 #include "qt_app.h"
 #include "settings/password.h"
 
@@ -62,26 +64,32 @@ TEST_F(Dialogs, PasswordDialogReturnsTheWordOnEnterAndNothingOnEscape) {
     EXPECT_EQ(child<QWidget>(form, "Button2")->property("text").toString(), qs("取消"));
 }
 
-TEST_F(Dialogs, HelpShowsTheTwentyFourLines) {
+// The twenty-four lines as they always were, and after the picture's line that any picture can
+// be sent.
+TEST_F(Dialogs, HelpShowsTheTwentyFourLinesAndThatAnyPictureCanBeSent) {
     HelpForm help(nullptr);
     EXPECT_EQ(help.windowTitle(), qs("帮助信息"));
     EXPECT_EQ(help.size(), QSize(718, 454));
     auto* text = child<QTextEdit>(help, "RichEdit1");
     EXPECT_TRUE(text->isReadOnly());
     const QStringList lines = text->toPlainText().split('\n');
-    ASSERT_EQ(lines.size(), 24);
+    ASSERT_EQ(lines.size(), 25);
     EXPECT_EQ(lines[0], qs("a)当鼠标停留在某一个选项上时会出现相应的提示信息。"));
     EXPECT_EQ(lines[13], qs("11.呼叫PABX用户:8开头，后面为7-20位号码，或以*8开头，后面为3--20位号码"));
-    EXPECT_EQ(lines[23], qs("f)编号方式:默认方式时组呼编号兼容市场主流的DMR终端。"));
-    for (int empty : {1, 15, 18, 20, 22}) EXPECT_TRUE(lines[empty].isEmpty()) << empty;
+    EXPECT_EQ(lines[17], qs("图片的格式为24位彩色BMP文件，分辨率与设备的显示屏分辨率相同。"));
+    EXPECT_EQ(lines[18], qs("其它格式(PNG、JPEG等)或其它尺寸的图片也可以发送: 先预览, 再选择完整显示或裁剪。"));
+    EXPECT_EQ(lines[24], qs("f)编号方式:默认方式时组呼编号兼容市场主流的DMR终端。"));
+    for (int empty : {1, 15, 19, 21, 23}) EXPECT_TRUE(lines[empty].isEmpty()) << empty;
     EXPECT_EQ(child<QWidget>(help, "Button1")->property("text").toString(), qs("&B返回"));
 }
 
 TEST_F(Dialogs, VersionDialogLines) {
     VersionForm version(nullptr);
     EXPECT_EQ(version.windowTitle(), qs("版本信息"));
-    const std::tuple<const char*, const char*, int> labels[] = {
-        {"Label1", "TQ350写频软件", 19}, {"Label2", "版 本 号: Ver 2.29", 14}, {"Label5", "版本序号：201612290906", 14}};
+    // The version the caption and --version show, not one of its own.
+    const std::string number = "版 本 号: Ver " + std::string(kProgramVersion);
+    const std::tuple<const char*, std::string, int> labels[] = {
+        {"Label1", "TQ350写频软件", 19}, {"Label2", number, 14}, {"Label5", "版本序号：201612290906", 14}};
     for (const auto& [name, text, pixels] : labels) {
         auto* label = child<QLabel>(version, name);
         EXPECT_EQ(label->text(), qs(text));
@@ -118,6 +126,46 @@ TEST_F(Dialogs, ProgressNoticeThroughTheShell) {
     shell.progressClose();
     EXPECT_FALSE(notice.isVisible());
     EXPECT_EQ(notice.windowTitle(), qs("读取数据"));  // kept for the next transfer
+}
+
+// A job that only reads offers Cancel and Esc, and hears of them; one that writes to the
+// terminal offers neither and says not to unplug it. While the notice shows, the window takes
+// no input.
+TEST_F(Dialogs, TheNoticeOffersCancelOnlyToJobsThatRead) {
+    AppSession session;
+    Shell& shell = session.shell();
+    WriteDataForm& notice = session.notice();
+    auto* cancel = child<QPushButton>(notice, "CancelTransfer");
+    auto* keepConnected = child<QLabel>(notice, "KeepConnected");
+    EXPECT_EQ(cancel->text(), qs("取消"));
+    EXPECT_EQ(keepConnected->text(), qs("完成之前请勿断开终端"));
+    EXPECT_EQ(notice.windowModality(), Qt::ApplicationModal);
+
+    struct Case {
+        Cancel offer;
+        void (*ask)(WriteDataForm&);
+        bool heard;
+    };
+    const Case cases[] = {
+        {Cancel::Offered, [](WriteDataForm& n) { child<QPushButton>(n, "CancelTransfer")->click(); }, true},
+        {Cancel::Offered, [](WriteDataForm& n) { QTest::keyClick(&n, Qt::Key_Escape); }, true},
+        {Cancel::NotOffered, [](WriteDataForm& n) { QTest::keyClick(&n, Qt::Key_Escape); }, false},
+    };
+    for (const Case& c : cases) {
+        shell.progressCancel(c.offer);
+        shell.progressShow();
+        EXPECT_EQ(cancel->isVisible(), c.offer == Cancel::Offered);
+        EXPECT_EQ(keepConnected->isVisible(), c.offer == Cancel::NotOffered);
+        EXPECT_FALSE(shell.cancelRequested());
+        c.ask(notice);
+        EXPECT_EQ(shell.cancelRequested(), c.heard);
+        EXPECT_TRUE(notice.isVisible());  // the job closes it
+        shell.progressClose();
+    }
+    shell.progressCancel(Cancel::Offered);
+    shell.progressShow();
+    EXPECT_FALSE(shell.cancelRequested());  // asked anew for every job
+    shell.progressClose();
 }
 
 TEST_F(Dialogs, ShellStatusTimersAndFilters) {

@@ -1,10 +1,13 @@
 // The frame of the main window and the rules its controls run.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -18,10 +21,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 #include "app/app_session.h"
 #include "app/guarded_application.h"
 #include "app/qt_text.h"
+#include "app/window_placement.h"
 #include "qt_app.h"
 #include "settings/catalogue.h"
 #include "settings/column_switch.h"
@@ -41,9 +46,10 @@ protected:
 
 TEST_F(Window, FrameHasTheCaptionSizeAndPagesInOrder) {
     EXPECT_EQ(win().windowTitle(), qs("终端写频软件 V2.31 - 无文件[*]"));
-    EXPECT_EQ(win().size(), QSize(867, 540));
-    EXPECT_EQ(win().minimumSize(), win().maximumSize());
-    EXPECT_FALSE(win().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(win().size(), QSize(867, 540));  // as it opens; then resizable and maximisable
+    EXPECT_TRUE(win().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_LT(win().minimumSizeHint().width(), 867);
+    EXPECT_GT(win().maximumWidth(), 2000);
 
     // The program's title names it to the desktop but is never appended to the captions,
     // as Qt does with a display name of its own.
@@ -105,10 +111,11 @@ TEST_F(Window, StatusPanelsAndTimers) {
         EXPECT_EQ(t->interval(), timers[i].first);
         EXPECT_EQ(t->isActive(), timers[i].second);
     }
-    // Timer1 drives the banner.
+    // Timer1 drives the banner, which keeps its one text.
+    session.window().setStatus(0, qs("呼叫"));
     auto* banner = child<QTimer>(win(), "Timer1");
     banner->setInterval(1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return session.window().status(0) == qs("写频软件中文版"); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session.window().status(0) == qs("终端写频软件"); }));
 }
 
 TEST_F(Window, DoubleClickOnAFlagCaptionSwitchesItsColumn) {
@@ -160,6 +167,62 @@ TEST_F(Window, OnlyTheUsersPageChangeRunsTheHook) {
     session.shell().setTestTabVisible(true);
     session.shell().setActivePage(Page::Test);
     EXPECT_EQ(changes, std::vector<Page>{Page::Menu});
+}
+
+// Made smaller than its pages, the window scrolls them; its place and size are remembered for
+// the next start, which opens no narrower than its pages take whole.
+TEST_F(Window, SmallerPagesScrollAndThePlaceIsRemembered) {
+    session.window().hooks().pageChangedByUser = nullptr;
+    win().show();
+    QCoreApplication::processEvents();
+    session.window().setActivePage(Page::Channels);
+    win().setGeometry(40, 30, 700, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(win().size(), QSize(700, 500));
+    auto* page = child<QScrollArea>(win(), "TS_CH16Scroll");
+    ASSERT_NE(page, nullptr);
+    EXPECT_GT(page->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(page->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(win().close());
+
+    AppSession next;
+    restorePlacement(next.window(), next.window().openingSize());
+    EXPECT_EQ(next.window().height(), 500);
+    EXPECT_EQ(next.window().width(), next.window().openingSize().width());
+    EXPECT_EQ(next.window().y(), 30);
+}
+
+// The phone book's number takes what a dialled number holds, as typed; its name any text. Tab
+// leaves a grid after its last cell; its columns may be widened by the person.
+TEST_F(Window, GridsTypeByColumnAndLetTabOut) {
+    session.window().hooks().pageChangedByUser = nullptr;
+    win().show();
+    QCoreApplication::processEvents();
+    auto* book = child<QTableWidget>(win(), "SGPhoneBook");
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+    for (const auto& [column, typed, kept] : {std::tuple{1, "12abc*#", "12*#"}, std::tuple{0, "王abc", "王abc"}}) {
+        book->setFocus();
+        book->setCurrentCell(4, column);
+        book->edit(book->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        testing::typeText(editor, qs(typed));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the edit is committed after the key
+        EXPECT_EQ(toUtf8(session.model().cell("SGPhoneBook", column + 1, 5)), kept) << column;
+    }
+    const QString hint = book->item(0, 1)->text();  // a text the rule would refuse stays as it is
+    EXPECT_EQ(hint, qs("号码可输入20个字符"));
+
+    book->setFocus();
+    book->setCurrentCell(book->rowCount() - 1, book->columnCount() - 2);
+    QTest::keyClick(book, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), book);  // to the last cell
+    EXPECT_EQ(book->currentColumn(), book->columnCount() - 1);
+    QTest::keyClick(book, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), book);  // and out
+    EXPECT_EQ(book->currentRow(), book->rowCount() - 1);
 }
 
 TEST_F(Window, PagesNeverScrollSidewaysNorCutAnItem) {

@@ -133,7 +133,7 @@ TEST_F(PictureCommand, FitOrCropSendsWhatThePreviewShowsAndAnotherPictureNeedsOn
     const CliOutcome unsaid = run({"picture", "wallpaper", png});
     EXPECT_EQ(unsaid.code, 2);
     EXPECT_EQ(unsaid.out, "");
-    EXPECT_NE(unsaid.err.find(png + " is not a 240 x 320 24-bit bitmap: give --fit"), std::string::npos) << unsaid.err;
+    EXPECT_NE(unsaid.err.find(png + " 不是 240 x 320 的24位位图: 请加 --fit"), std::string::npos) << unsaid.err;
     EXPECT_NE(unsaid.err.find("usage: tq350 picture [--fit|--crop]"), std::string::npos) << unsaid.err;
     const CliOutcome notAPicture = run({"picture", "--fit", "wallpaper", write("text.png", "no picture here")});
     EXPECT_EQ(notAPicture.code, 1);

@@ -34,7 +34,7 @@ TEST_F(PortActions, TheContextMenuListsTheDevicesAndRemembersTheChoiceForTheShow
     const std::string byId = system.roots.dev + "/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K-if00-port0";
     auto* combo = child<QWidget>(session.window(), "CBComm");
     ASSERT_NE(combo, nullptr);
-    EXPECT_EQ(combo->toolTip(), qs("COM3 -> /dev/ttyS2 (default)\n右键: 串口设备"));
+    EXPECT_EQ(combo->toolTip(), qs("COM3 -> /dev/ttyS2 (默认规则)\n右键: 串口设备"));
     auto* action = child<QAction>(*combo, "ActPortDevices");
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(combo->contextMenuPolicy(), Qt::ActionsContextMenu);
@@ -59,7 +59,7 @@ TEST_F(PortActions, TheContextMenuListsTheDevicesAndRemembersTheChoiceForTheShow
     EXPECT_EQ(portDevice("COM3"), byId);
     EXPECT_EQ(session.terminalContext().port, "COM3");  // the name stays what the window shows
     EXPECT_NE(readAll(portConfigPath()).find("COM3=" + byId), std::string::npos);
-    EXPECT_EQ(combo->toolTip(), qs("COM3 -> " + byId + " (remembered)\n右键: 串口设备"));
+    EXPECT_EQ(combo->toolTip(), qs("COM3 -> " + byId + " (已记住的设置)\n右键: 串口设备"));
 }
 
 }  // namespace

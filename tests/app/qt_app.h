@@ -5,13 +5,31 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
 namespace tq::app::testing {
 
+// The offscreen platform's screen is 800 x 600 unless told otherwise; the window fits its screen,
+// so the tests give it the size of a technician's usual one.
+inline void offscreenScreen() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || std::string_view(platform) != "offscreen") return;
+    static const std::string config = std::string(std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "/tmp") +
+                                      "/offscreen-screen.json";
+    std::filesystem::create_directories(std::filesystem::path(config).parent_path());
+    std::ofstream(config) << R"({"screens": [{"name": "OffscreenScreen", "x": 0, "y": 0, "width": 1280,)"
+                             R"( "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+}
+
 inline QApplication& qtApp() {
+    offscreenScreen();
     static int argc = 1;
     static char name[] = "app_tests";
     static char* argv[] = {name, nullptr};

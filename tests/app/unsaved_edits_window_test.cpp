@@ -61,7 +61,7 @@ TEST_F(UnsavedWindow, EveryJobThatWouldLoseAnEditAsksFirst) {
         {"import a channel plan",
          [](UnsavedWindow& f) {
              QMenu* menu = channelPlanMenu(f.session, &f.win());
-             menu->actions()[1]->trigger();
+             menu->findChild<QAction*>("ChannelPlanImport")->trigger();
              delete menu;
          },
          [](UnsavedWindow&, const DialogAnswerer& a) { return !a.fileFilters.empty(); }},

@@ -5,6 +5,7 @@
 
 #include "cli_run.h"
 #include "terminal_fixture.h"
+#include "text/control_chars.h"
 #include "text/gbk_text.h"
 
 namespace tq {
@@ -110,32 +111,45 @@ TEST_F(Terminal, SetRefusesWhatTheWindowRefusesBeforeSendingAnything) {
         {"E_CC2=16", "色码取值范围：0--15"},
         {"EKeyLockTime=7", "取值范围为15到999"},
         {"E_CTCSS=255.1", "取值应小于255"},
-        {"EGroup4=12a", "digits only"},
-        {"EChName1=一二三四五六七八九", "at most 16 bytes (a Chinese character takes 2)"},
-        {"CB_CH1=222", "an item number from 0 to 221 or an item's text"},
-        {"TA=5", "a whole number from 10 to 120"},
-        {"CB_A1=yes", "0 or 1"},
-        {"EUserLabel=X", "not a setting that a write stores in the terminal"},
-        {"Nothing=1", "no such setting"},
+        {"EGroup4=12a", "只能输入数字"},
+        {"Tele3=12abc", "只能输入数字、\"*\"和\"#\""},  // the phone book's number
+        {"Tele3=123456789012345678901", "最多20字节(一个汉字占2字节)"},
+        {"EChName1=一二三四五六七八九", "最多16字节(一个汉字占2字节)"},
+        {"CB_CH1=222", "须为0到221的序号或列表中的文字"},
+        {"TA=5", "须为10到120的整数"},
+        {"CB_A1=yes", "须为0或1"},
+        {"EUserLabel=X", "不是写入终端的参数"},
+        {"Nothing=1", "没有这个参数"},
+        // A value is one value: it can add no key and no section to the file the terminal gets.
+        {"EChName1=a\nEfreq9=4000000", "含有换行符"},
+        {"EChName1=a\r\n[Other]", "含有回车符"},
+        {"E_username=a\tb", "含有制表符"},
+        {"Name1=a\nTele1=5", "含有换行符"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.set);
         CliOutcome r = runCli({"write", ini, "--set", c.set, "--com", std::string(kPort)});
         EXPECT_EQ(r.code, 2);
-        EXPECT_EQ(r.err, "tq350: --set " + c.set + ": " + c.rule + "\n");
+        EXPECT_EQ(r.err, "tq350: --set " + shownValue(c.set, std::string::npos) + ": " + c.rule + "\n");
     }
+    // In English, the rule in English.
+    EXPECT_EQ(runCli({"--lang", "en", "write", ini, "--set", "Tele3=12abc", "--com", std::string(kPort)}).err,
+              "tq350: --set Tele3=12abc: digits, \"*\" and \"#\" only\n");
     EXPECT_EQ(runCli({"write", ini, "--set", "=1"}).code, 2);
     EXPECT_EQ(runCli({"write", ini, "--dry-run", "--verify"}).code, 2);  // nothing written to read back
     EXPECT_TRUE(wire().empty());
 
     CliOutcome r = runCli({"write", ini, "--set", "euser_id=1234", "--set", "CB_CH2=5--79.7Hz", "--set", "EPassW=abc",
-                           "--set", "EChName1=仓库", "--com", std::string(kPort)});
+                           "--set", "EChName1=仓库", "--set", "Tele3=*86#10", "--set", "Name3=调度台abc",
+                           "--com", std::string(kPort)});
     ASSERT_EQ(r.code, 0) << r.err;
     const ParamImage s0 = terminal.memorySector(0);
     EXPECT_EQ(std::vector<int>(s0.begin() + 20, s0.begin() + 23), (std::vector<int>{0x00, 0x04, 0xD2}));
     EXPECT_EQ(s0[76 + 26 + 22], 6);
     EXPECT_EQ(std::string(s0.begin() + 82, s0.begin() + 87), toGbk("仓库").bytes() + '\0');
     EXPECT_EQ(std::string(s0.begin() + 1647, s0.begin() + 1679), "abc3456789:;<=>?@ABCDEFGHIJKLMNO");
+    const ParamImage s1 = terminal.memorySector(1);
+    EXPECT_NE(std::string(s1.begin(), s1.end()).find("*86#10"), std::string::npos);
 }
 
 }  // namespace

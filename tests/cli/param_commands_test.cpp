@@ -68,5 +68,26 @@ TEST_F(ParamCommands, ShowOfAMissingFileFails) {
     EXPECT_EQ(runCli({"show"}).code, 2);
 }
 
+// Every command that loads a parameter file refuses what is none, before it does anything.
+TEST_F(ParamCommands, CommandsRefuseAFileThatIsNoParameterFile) {
+    const std::string picture = dir + "/photo.ini";
+    std::ofstream(picture, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    const std::string said = "文件" + picture + "不是参数文件: 是一张图片\n";
+    const std::vector<std::vector<std::string>> runs = {
+        {"show", picture},
+        {"write", picture, "--com", "/dev/tq350-none"},
+        {"diff", picture, picture},
+        {"channels", "export", picture, "-o", dir + "/plan.csv"},
+    };
+    for (const auto& args : runs) {
+        SCOPED_TRACE(args[0]);
+        Outcome r = runCli(args);
+        EXPECT_NE(r.code, 0);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, said);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir + "/plan.csv"));
+}
+
 }  // namespace
 }  // namespace tq

@@ -21,6 +21,10 @@ struct RawCommands : TempDirTest {
         TempDirTest::SetUp();
         fs::remove_all(backupFolder());
         for (std::size_t s = 0; s < memory.size(); ++s) memory[s] = randomSector(70 + static_cast<unsigned>(s));
+        // Texts a parameter file can hold: a save refuses a control character in one.
+        for (ParamImage& sector : memory)
+            for (std::uint8_t& b : sector)
+                if (b != 0 && (b < 0x20 || b == 0x7F)) b = ' ';
         codes::putBigEndian(bytesAt(memory[0], 20, 3), 10035678);  // Euser_id "13005678"
         terminal.setMemory(memory);
     }
@@ -61,6 +65,18 @@ TEST_F(RawCommands, EveryReadKeepsItsEightSectorsAndEveryWriteTheSectorZeroItCha
     ASSERT_EQ(run({"write", dir + "/a.ini"}).code, 0);
     ASSERT_EQ(run({"write", dir + "/a.ini"}).code, 0);
     EXPECT_EQ(backups().size(), 3u);
+}
+
+// A name with a line break in the terminal's memory is read as it stands, but no parameter file
+// may hold it: the save after the read names it and writes nothing; the raw backup keeps it.
+TEST_F(RawCommands, AReadWhoseNameNoFileCanHoldSavesNothing) {
+    put(memory[0], 76 + 2 * 26 + 6, std::string("a\nEfreq9=1\0", 12));  // channel 3's name
+    terminal.setMemory(memory);
+    CliOutcome r = run({"read", "-o", dir + "/t.ini"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("数据未存盘, 以下参数的值不能写入参数文件:\n参数EChName3: 含有换行符"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir + "/t.ini"));
+    EXPECT_EQ(backups().size(), 1u);
 }
 
 TEST_F(RawCommands, ABackupThatCannotBeKeptLeavesTheJobAsItWas) {

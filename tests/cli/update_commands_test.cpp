@@ -47,7 +47,7 @@ TEST_F(UpdateCommands, DspSendsTheProgramWithTheWindowsChecksAndMessages) {
     terminal.fault("DSP_UPDATE:wrong-ack");
     CliOutcome failed = run({"dsp", file("DSP_V2.bin", program)});
     EXPECT_EQ(failed.code, 1);
-    EXPECT_EQ(failed.out, "升级DSP程序\n");
+    EXPECT_EQ(failed.out, "升级DSP程序\n文件下载失败\n");  // the status line ends with the failure
     EXPECT_EQ(failed.err, "DSP无应答错误\n");
 }
 
@@ -93,8 +93,10 @@ TEST_F(UpdateCommands, FitOrCropWithoutAPictureReaderSaysItNeedsTheFullBuild) {
     for (const char* option : {"--fit", "--crop"}) {
         CliOutcome r = run({"picture", option, "boot", file("photo.png", "png bytes")});
         EXPECT_EQ(r.code, 2);
-        EXPECT_EQ(r.err, "tq350: picture --fit and --crop need the full build (the one with the window); this "
-                         "build sends only 240 x 320 24-bit bitmaps\n");
+        EXPECT_EQ(r.err, "tq350: picture --fit 和 --crop 只在完整版(带窗口的版本)中可用; 此版本只发送 240 x 320 的24位位图\n");
+        EXPECT_EQ(run({"--lang", "en", "picture", option, "boot", file("photo.png", "png bytes")}).err,
+                  "tq350: picture --fit and --crop need the full build (the one with the window); this "
+                  "build sends only 240 x 320 24-bit bitmaps\n");
     }
     EXPECT_EQ(terminal.wire(), "");
 }

@@ -67,19 +67,21 @@ std::string fileText(const fs::path& path) {
 
 TEST(SourceTexts, EveryShownChineseTextHasItsEnglish) {
     const std::set<std::string> data = dataTexts();
-    const fs::path root = TQ350_SOURCE_DIR;
     int shown = 0;
     std::string missing;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const fs::path& path = entry.path();
-        if (path.extension() != ".cpp" && path.extension() != ".h") continue;
-        const std::string layer = fs::relative(path, root).begin()->string();
-        if (layer == "sim" || layer == "lang") continue;  // the other side of the wire; the catalogue itself
-        for (const testing::SourceLiteral& l : testing::stringLiterals(fileText(path))) {
-            if (!containsCjk(l.text) || data.contains(l.text) || l.callee == "toGbk" || l.callee == "gbk") continue;
-            ++shown;
-            if (containsCjk(englishText(l.text)) && !inCatalogue(l.text))
-                missing += fs::relative(path, root).string() + ":" + std::to_string(l.line) + ": " + l.text + "\n";
+    // The program's sources, and the web page's, whose script takes its texts from there.
+    for (const fs::path& root : {fs::path(TQ350_SOURCE_DIR), fs::path(TQ350_WEB_SOURCE_DIR)}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            const fs::path& path = entry.path();
+            if (path.extension() != ".cpp" && path.extension() != ".h") continue;
+            const std::string layer = fs::relative(path, root).begin()->string();
+            if (layer == "sim" || layer == "lang") continue;  // the other side of the wire; the catalogue itself
+            for (const testing::SourceLiteral& l : testing::stringLiterals(fileText(path))) {
+                if (!containsCjk(l.text) || data.contains(l.text) || l.callee == "toGbk" || l.callee == "gbk") continue;
+                ++shown;
+                if (containsCjk(englishText(l.text)) && !inCatalogue(l.text))
+                    missing += fs::relative(path, root).string() + ":" + std::to_string(l.line) + ": " + l.text + "\n";
+            }
         }
     }
     EXPECT_EQ(missing, "");

@@ -23,7 +23,7 @@ TEST(Handshake, ReadingSendsItsBytesAndShowsTheVersion) {
     EXPECT_EQ(sim.wire(), "Q\x91GetVersion\r"s);
     const std::vector<std::string> expected = {
         "status 2: 读取数据", "progress caption: 读取数据", "progress 0",
-        "progress label: 正在读取数据,请稍候...", "progress show", "status 1: TQ350 测试版"};
+        "progress label: 正在读取数据,请稍候...", "progress cancel offered", "progress show", "status 1: TQ350 测试版"};
     EXPECT_EQ(shell.calls, expected);
 }
 

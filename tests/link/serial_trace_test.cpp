@@ -64,5 +64,38 @@ TEST_F(SerialTraceTest, AHandshakeIsOneLinePerBurstWithTimeDirectionHexAndText) 
     EXPECT_EQ(readAll(path), before);
 }
 
+TEST_F(SerialTraceTest, WhileTwoPortsAreOpenEachLineNamesItsDevice) {
+    const std::string path = dir + "/trace.txt";
+    setSerialTrace(SerialTrace::open(path));
+    sim::PtyHost first, second;
+    SerialLink a, b;
+    ASSERT_EQ(a.openQuietly(first.path()), OpenError::None);
+    a.WriteBytes("A\r");
+    ASSERT_EQ(b.openQuietly(second.path()), OpenError::None);
+    a.WriteBytes("AA\r");
+    b.WriteBytes("B\r");
+    b.CloseCommPort();
+    a.WriteBytes("AAA\r");
+    a.CloseCommPort();
+    setSerialTrace(nullptr);
+
+    std::istringstream in(readAll(path));
+    std::string line;
+    std::vector<std::string> lines;
+    std::getline(in, line);
+    while (std::getline(in, line)) lines.push_back(line.substr(13));
+    const std::vector<std::string> expected = {
+        "# open " + first.path(),
+        "> 2 | 41 0d | A.",
+        "# open " + second.path(),
+        "[" + first.path() + "] > 3 | 41 41 0d | AA.",
+        "[" + second.path() + "] > 2 | 42 0d | B.",
+        "[" + second.path() + "] # close",
+        "> 4 | 41 41 41 0d | AAA.",
+        "# close",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
 }  // namespace
 }  // namespace tq

@@ -88,11 +88,12 @@ TEST(Outgoing, EveryFailureShowsItsMessageAndClosesThePort) {
         Calls calls;  // after the panel's first text
     };
     const Case cases[] = {
-        {Outgoing::ShortMessage, "S_Mess:silence", {"message error 错误信息: 终端未能接通"}},
-        {Outgoing::Call, "S_Mess:wrong-ack", {"message error 错误信息: 终端未能接通"}},
-        {Outgoing::ShortMessage, "S_Mess_NUMBER:silence", {"message error 错误信息: 终端无回应"}},
-        {Outgoing::Call, "S_Mess_NUMBER:wrong-ack", {"message error 错误信息: 终端无回应"}},
-        {Outgoing::ShortMessage, "S_Mess_TEXT:silence", {"message error 错误信息: 终端无回应"}},
+        // The panel ends with the failure, not with what the job began with.
+        {Outgoing::ShortMessage, "S_Mess:silence", {"message error 错误信息: 终端未能接通", "status 2: 短信发送失败"}},
+        {Outgoing::Call, "S_Mess:wrong-ack", {"message error 错误信息: 终端未能接通", "status 2: 呼叫失败"}},
+        {Outgoing::ShortMessage, "S_Mess_NUMBER:silence", {"message error 错误信息: 终端无回应", "status 2: 短信发送失败"}},
+        {Outgoing::Call, "S_Mess_NUMBER:wrong-ack", {"message error 错误信息: 终端无回应", "status 2: 呼叫失败"}},
+        {Outgoing::ShortMessage, "S_Mess_TEXT:silence", {"message error 错误信息: 终端无回应", "status 2: 短信发送失败"}},
         {Outgoing::ShortMessage, "S_Mess_TEXT:reply=e", {"status 2: 被叫号码错误", refused}},      // "e"
         {Outgoing::ShortMessage, "S_Mess_TEXT:wrong-ack", {"status 2: 被叫号码错误", refused}},   // "p"
         {Outgoing::ShortMessage, "S_Mess_TEXT:reply=O", {"status 2: 被叫号码错误", refused}},

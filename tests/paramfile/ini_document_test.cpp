@@ -50,8 +50,8 @@ TEST(IniDocument, WritingKeepsEverythingElseByteForByte) {
         "; notes\r\n[Other]\r\nTA=1\r\n\r\n[TQ350]\r\nextra=keep me\r\ntA = 5\r\nloose line\r\n\r\n"
         "[Tail]\nx=y\n";
     IniDocument doc(before);
-    doc.setValue("TQ350", "TA", "60");
-    doc.setValue("TQ350", "TC", "30");
+    ASSERT_TRUE(doc.setValue("TQ350", "TA", "60"));
+    ASSERT_TRUE(doc.setValue("TQ350", "TC", "30"));
     EXPECT_EQ(doc.bytes(),
               "; notes\r\n[Other]\r\nTA=1\r\n\r\n[TQ350]\r\nextra=keep me\r\ntA=60\r\nloose line\r\n"
               "TC=30\r\n\r\n[Tail]\nx=y\n");
@@ -61,32 +61,61 @@ TEST(IniDocument, WritingKeepsEverythingElseByteForByte) {
 
 TEST(IniDocument, WritingToAnEmptyOrUnterminatedFile) {
     IniDocument empty;
-    empty.setValue("TQ350", "TA", "60");
-    empty.setValue("TQ350", "E", "");
+    ASSERT_TRUE(empty.setValue("TQ350", "TA", "60"));
+    ASSERT_TRUE(empty.setValue("TQ350", "E", ""));
     EXPECT_EQ(empty.bytes(), "[TQ350]\r\nTA=60\r\nE=\r\n");
 
     IniDocument open("[Other]\r\nx=1");
-    open.setValue("TQ350", "TA", "60");
+    ASSERT_TRUE(open.setValue("TQ350", "TA", "60"));
     EXPECT_EQ(open.bytes(), "[Other]\r\nx=1\r\n[TQ350]\r\nTA=60\r\n");
 
     IniDocument inSection("[TQ350]\r\nx=1");
-    inSection.setValue("TQ350", "TA", "60");
+    ASSERT_TRUE(inSection.setValue("TQ350", "TA", "60"));
     EXPECT_EQ(inSection.bytes(), "[TQ350]\r\nx=1\r\nTA=60\r\n");
 }
 
 TEST(IniDocument, AMultiLineValueLeavesItsLaterLinesAsLinesOfTheirOwn) {
     IniDocument doc;
-    doc.setValue("TQ350", "M", "first\r\nsecond");
-    doc.setValue("TQ350", "After", "1");
+    ASSERT_TRUE(doc.setLines("TQ350", "M", "first\r\nsecond"));
+    ASSERT_TRUE(doc.setValue("TQ350", "After", "1"));
     EXPECT_EQ(doc.bytes(), "[TQ350]\r\nM=first\r\nsecond\r\nAfter=1\r\n");
     IniDocument back(doc.bytes());
     EXPECT_EQ(back.value("TQ350", "M"), "first");
     EXPECT_EQ(back.value("TQ350", "After"), "1");
+}
 
-    // Replaced in place, later lines with "=" count as keys as they would on reading.
-    back.setValue("TQ350", "M", "x\r\nK=v");
-    EXPECT_EQ(back.value("TQ350", "K"), "v");
-    EXPECT_EQ(back.value("TQ350", "After"), "1");
+// A value is one value: nothing written can add a key or a section of its own.
+TEST(IniDocument, AValueThatWouldRewriteTheFileIsRefusedAndNothingChanges) {
+    const std::string before = "[TQ350]\r\nName=a\r\nM=x\r\ny\r\nAfter=1\r\n";
+    struct Case {
+        const char* value;
+        bool asValue, asLines;  // whether setValue, setLines take it
+    };
+    const Case cases[] = {
+        {"a\nEfreq9=4000000", false, false},
+        {"a\r\n[Other]", false, false},
+        {"a\rb", false, true},
+        {"a\tb", false, false},
+        {"a\x1B[2J", false, false},
+        {"a\x7F", false, false},
+        {"[Other]", true, true},         // on its own "key=" line it is only text
+        {"x=y", true, true},
+        {"first\r\nsecond", false, true},
+        {"first\r\n  [Other]", false, false},
+        {"first\nK=v", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        IniDocument doc(before);
+        EXPECT_EQ(doc.setValue("TQ350", "Name", c.value), c.asValue);
+        EXPECT_EQ(doc.setLines("TQ350", "M", c.value), c.asLines);
+        if (!c.asValue && !c.asLines) {
+            EXPECT_EQ(doc.bytes(), before);
+        }
+        IniDocument back(doc.bytes());
+        EXPECT_EQ(back.value("TQ350", "After"), "1");
+        EXPECT_EQ(back.value("Other", "x"), std::nullopt);
+    }
 }
 
 TEST(IniDocument, ReplacingAMultiLineValueReplacesItsLaterLines) {
@@ -104,7 +133,7 @@ TEST(IniDocument, ReplacingAMultiLineValueReplacesItsLaterLines) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         IniDocument doc(c.before);
-        doc.setValue("T", "M", c.value, IniDocument::Following::Replace);
+        ASSERT_TRUE(doc.setLines("T", "M", c.value));
         EXPECT_EQ(doc.bytes(), c.after);
         EXPECT_EQ(IniDocument(doc.bytes()).value("T", "After"), doc.value("T", "After"));
     }

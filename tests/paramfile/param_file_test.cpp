@@ -295,6 +295,60 @@ TEST_F(ParamFileTest, ALongPathIsKeptWhole) {
     EXPECT_TRUE(fs::is_regular_file(longName));
 }
 
+// A value is one value: whatever reaches the settings, a save writes no line break, carriage
+// return, tab or other control character into a single-line value, nor a memo line that would
+// read as a key or a section. It names every such key and writes nothing.
+TEST_F(ParamFileTest, AValueTheFileCannotHoldIsRefusedAndNothingIsWritten) {
+    const std::string old = "[TQ350]\r\nTA=10\r\nmine\r\n";
+    struct Case {
+        const char* key;
+        std::string value, why;
+    };
+    const Case cases[] = {
+        {"EChName3", "a\nEfreq9=4000000", "含有换行符"},
+        {"E_username", "a\r[Other]", "含有回车符"},
+        {"Name5", "a\tb", "含有制表符"},
+        {"EChName4", "\x1B[2J", "含有控制字符0x1B"},
+        {"MShortMess", "first\r\nTA=5", "第2行含有\"=\", 会被读成另一个参数"},
+        {"MAutoAMess", "first\r\n [Other]", "第2行以\"[\"开头, 会被读成另一节"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        SettingsModel m;
+        const ParamKey& key = keyNamed(c.key);
+        if (key.kind == Kind::Grid) m.setCell(key.setting, key.column, key.row, GbkText(c.value));
+        else m.setText(key.setting, GbkText(c.value));
+        writeAll(at("a.ini"), old);
+        shell.calls.clear();
+        shell.answers = {Answer::Ok};  // replace the file
+        EXPECT_EQ(save(m, at("a.ini")), FileOutcome::Failed);
+        EXPECT_EQ(shell.messages().back(),
+                  "错误信息: 数据未存盘, 以下参数的值不能写入参数文件:\n参数" + std::string(c.key) + ": " + c.why);
+        EXPECT_EQ(readAll(at("a.ini")), old);
+    }
+    // A memo's lines that read as text are written as the file format has them.
+    SettingsModel m;
+    m.setText("MShortMess", gbk("one\r\ntwo [three] = no"));
+    EXPECT_EQ(save(m, at("b.ini")), FileOutcome::Failed);
+    m.setText("MShortMess", gbk("one=1\r\ntwo [three]"));
+    EXPECT_EQ(save(m, at("b.ini")), FileOutcome::Done);
+    EXPECT_NE(readAll(at("b.ini")).find("\r\nMShortMess=one=1\r\ntwo [three]\r\n"), std::string::npos);
+}
+
+// A file that holds a control character in a value (a tab in a name, say) was not written by
+// this program: it is refused whole, naming the keys, and no setting changes.
+TEST_F(ParamFileTest, AFileWithAControlCharacterInAValueIsNotLoaded) {
+    SettingsModel m;
+    m.setValue("TA", 90);
+    writeAll(at("t.ini"), "[TQ350]\r\nTA=30\r\nEChName3=a\tb\r\nE_username=x\x01\r\nExtra=\x02\r\n");
+    EXPECT_EQ(load(m, at("t.ini")), FileOutcome::Failed);
+    EXPECT_EQ(shell.messages(), std::vector<std::string>{"错误信息: 文件" + at("t.ini") +
+                                                         "中有本程序不会写入的值, 未读入:\n参数E_username: 含有控制字符0x01\n"
+                                                         "参数EChName3: 含有制表符"});
+    EXPECT_EQ(m.value("TA"), 90);
+    EXPECT_FALSE(state.bulkUpdate);
+}
+
 TEST_F(ParamFileTest, CancelledOrMissingFilesChangeNothing) {
     SettingsModel m;
     shell.files.push_back(std::nullopt);
@@ -309,6 +363,54 @@ TEST_F(ParamFileTest, CancelledOrMissingFilesChangeNothing) {
     EXPECT_EQ(shell.messages(), std::vector<std::string>{"错误信息: 文件" + at("nothing.ini") + "不存在!"});
     EXPECT_EQ(m.value("TA"), 90);
     EXPECT_FALSE(state.bulkUpdate);
+}
+
+// What is no parameter file is refused with a message naming it, and nothing changes: the port
+// choice, the settings, the bulk-update flag. Loading one would set every setting to the
+// default of an absent key.
+TEST_F(ParamFileTest, WhatIsNoParameterFileIsRefusedAndChangesNothing) {
+    using namespace std::string_literals;
+    const std::string png = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01"s;
+    const std::string bmp = "BM\x36\0\0\0\0\0\0\0\x36\0\0\0"s + std::string(40, '\0');
+    struct Case { const char* name; std::string bytes; const char* reason; };
+    const Case cases[] = {
+        {"picture.ini", png, "是一张图片"},
+        {"jpeg.ini", "\xFF\xD8\xFF\xE0\0\x10JFIF\0"s, "是一张图片"},
+        {"bitmap.ini", bmp, "是一张图片"},
+        {"empty.ini", "", "文件为空"},
+        {"binary.ini", "[TQ350]\r\nTA=30\r\n\0\x01\x02"s, "不是文本文件"},
+        {"utf16.ini", "\xFF\xFE[\0T\0Q\0003\0005\0000\0]\0"s, "不是文本文件"},
+        {"notes.ini", "[Other]\r\nTA=30\r\nCBComm=5\r\n", "没有[TQ350]段"},
+        {"text.ini", "just some words\n", "没有[TQ350]段"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(at(c.name), c.bytes);
+        SettingsModel m;
+        m.setValue("CBComm", 2);
+        m.setValue("TA", 90);
+        m.setText("EChName1", toGbk("保留"));
+        int changes = 0;
+        m.observe([&](const std::string&, Change) { ++changes; });
+        shell.calls.clear();
+        EXPECT_EQ(load(m, at(c.name)), FileOutcome::Failed);
+        EXPECT_EQ(shell.messages(),
+                  std::vector<std::string>{"错误信息: 文件" + at(c.name) + "不是参数文件: " + c.reason});
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(m.value("CBComm"), 2);
+        EXPECT_FALSE(state.bulkUpdate);
+    }
+
+    // The section in any case, with most keys missing, still loads as the file format says; a
+    // name read from a terminal may hold control bytes.
+    writeAll(at("few.ini"), "; prepared by hand\r\n[tq350]\r\nTA=30\r\nEChName1=\x01\x1f\xff\r\n");
+    SettingsModel m;
+    shell.calls.clear();
+    ASSERT_EQ(load(m, at("few.ini")), FileOutcome::Done);
+    EXPECT_TRUE(shell.messages().empty());
+    EXPECT_EQ(m.value("TA"), 30);
+    EXPECT_EQ(m.value("CBComm"), 1);
+    EXPECT_EQ(m.text("EChName1").bytes(), "\x01\x1f\xff");
 }
 
 TEST_F(ParamFileTest, AFailedSaveLeavesTheOldFileByteForByte) {

@@ -124,7 +124,7 @@ TEST(ReadTerminal, FillsTheSettingsAndEveryGridAsTheTerminalHoldsThem) {
     EXPECT_EQ(t.wire(), "Q\x91GetVersion\rFL_E0\rR24C00001000\rFL_E1\rR24C00001000\rFL_E2\rR24C00001000\r"
                         "FL_E3\rR24C00001000\rFL_E4\rR24C00001000\rFL_E7\rR24C00001000\r"
                         "FL_E5\rR24C00001000\rFL_E6\rR24C00001000\r"s);
-    const std::vector<std::string> tail(t.shell.calls.begin() + 6, t.shell.calls.end());
+    const std::vector<std::string> tail(t.shell.calls.begin() + 7, t.shell.calls.end());  // after the handshake
     const std::vector<std::string> expected = {
         "progress 12", "progress 24", "progress 36", "progress 48", "progress 60", "progress 72",
         "progress 84", "progress 96", "progress 100", "progress close", "status 2: 读取数据完成"};

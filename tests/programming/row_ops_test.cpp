@@ -93,12 +93,13 @@ TEST(RowOps, ARefusedCellNamesItsRowAndColumnAndNothingChanges) {
     };
     const Case cases[] = {
         {"Name\tTxMHz\tColourCode\r\na\t400.0125\t3\r\nb\t400.0120\t16\r\n", 1,
-         {"row 3, column 2 (TxMHz) \"400.0120\": 输入频率错误", "row 3, column 3 (ColourCode) \"16\": 色码取值范围：0--15"}},
+         {"第3行第2列(TxMHz) \"400.0120\": 信道频率须为30到999.9875 MHz之间12.5 kHz的整数倍; 最接近的是400.0000和400.0125 MHz",
+          "第3行第3列(ColourCode) \"16\": 色码取值范围：0--15"}},
         {"a\t400.0125\r\nb\tfast\r\n", 1,
-         {"row 2, column 2 (TxMHz) \"fast\": a frequency in MHz, to 100 Hz (at most 4 decimals)"}},
-        {"Channel\tName\tColour\r\n1\ta\tred\r\n", 1, {"row 1, column 3 (Colour) \"Colour\": not a column of a channel plan"}},
-        {"a\r\nb\r\nc\r\n", 31, {"row 3: below the last channel (32)"}},
-        {"\"a\tb\r\n", 1, {"row 1: a quoted value that never ends"}},
+         {"第2行第2列(TxMHz) \"fast\": 不是以MHz为单位的频率, 例如400.0125"}},
+        {"Channel\tName\tColour\r\n1\ta\tred\r\n", 1, {"第1行第3列(Colour) \"Colour\": 不是信道表的列"}},
+        {"a\r\nb\r\nc\r\n", 31, {"第3行: below the last channel (32)"}},
+        {"\"a\tb\r\n", 1, {"第1行: a quoted value that never ends"}},
     };
     for (const Case& c : cases) {
         SettingsModel m;
@@ -172,21 +173,21 @@ TEST(RowOps, PhoneBookRowsCopyPasteAndShift) {
     SettingsModel m;
     m.setCell("SGPhoneBook", 1, 1, gbk("张三"));
     m.setCell("SGPhoneBook", 2, 1, gbk("13800000000"));
-    m.setCell("SGPhoneBook", 3, 1, gbk("a\tb"));
+    m.setCell("SGPhoneBook", 3, 1, gbk("a, \"b\""));
     m.setCell("SGPhoneBook", 1, 2, gbk("李四"));
     const std::string copied = copyRows(m, RowTable::PhoneBook, 1, 2);
-    EXPECT_NE(copied.find("张三\t13800000000\t\"a\tb\"\r\n"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("张三\t13800000000\t\"a, \"\"b\"\"\"\r\n"), std::string::npos) << copied;
 
     ASSERT_TRUE(pasteRows(m, RowTable::PhoneBook, 50, 1, copied).refused.empty());
     EXPECT_EQ(toUtf8(m.cell("SGPhoneBook", 1, 50)), "张三");
-    EXPECT_EQ(toUtf8(m.cell("SGPhoneBook", 3, 50)), "a\tb");
+    EXPECT_EQ(toUtf8(m.cell("SGPhoneBook", 3, 50)), "a, \"b\"");
     EXPECT_EQ(toUtf8(m.cell("SGPhoneBook", 1, 51)), "李四");
 
     // From a spreadsheet: name and number only.
     ASSERT_TRUE(pasteRows(m, RowTable::PhoneBook, 99, 1, "王五\t110\r\n").refused.empty());
     EXPECT_EQ(toUtf8(m.cell("SGPhoneBook", 2, 99)), "110");
     EXPECT_EQ(refusals(pasteRows(m, RowTable::PhoneBook, 100, 1, "a\r\nb\r\n")),
-              std::vector<std::string>{"row 2: below the last entry (100)"});
+              std::vector<std::string>{"第2行: below the last entry (100)"});
 
     insertRows(m, RowTable::PhoneBook, 1, 1);
     EXPECT_EQ(toUtf8(m.cell("SGPhoneBook", 1, 2)), "张三");

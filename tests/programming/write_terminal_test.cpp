@@ -51,7 +51,7 @@ TEST(WriteTerminal, SendsSectorZeroThePhoneBookAndFlush) {
     EXPECT_TRUE(wire.ends_with("W_FLASH\rFLUSH\r"));
     EXPECT_EQ(t.host.withTerminal([](sim::Terminal& s) { return s.flushes; }), 1);
 
-    const std::vector<std::string> tail(t.shell.calls.begin() + 6, t.shell.calls.end());
+    const std::vector<std::string> tail(t.shell.calls.begin() + 7, t.shell.calls.end());  // after the handshake
     const std::vector<std::string> expected = {"progress 50", "progress 100", "progress close",
                                                "status 2: 写入数据完成"};
     EXPECT_EQ(tail, expected);

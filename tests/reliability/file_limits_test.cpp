@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "cli_run.h"
 #include "odd_files.h"
@@ -46,7 +47,9 @@ TEST_F(ParamFileLimits, LoadingRefusesWhatIsNoParameterFileAtOnce) {
     }
 
     // At the limit a file still loads (it is read, and its keys are all absent).
-    sparseFile(dir + "/limit.ini", kLargestParamFile);
+    std::string limit = "[TQ350]\r\n";
+    limit.resize(kLargestParamFile, ';');
+    std::ofstream(dir + "/limit.ini", std::ios::binary) << limit;
     shell.calls.clear();
     EXPECT_EQ(load(dir + "/limit.ini"), FileOutcome::Done);
     EXPECT_TRUE(shell.messages().empty());

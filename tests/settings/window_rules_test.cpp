@@ -136,13 +136,15 @@ TEST(GridTitles, TitlesNumbersAndPhoneBookHints) {
     EXPECT_EQ(m.cell("SGOutbox", 1, 7), gbk("内容七"));
 }
 
-TEST(Banner, AlternatesFromTheFirstTick) {
+// Panel 0 shows one text, not two in turn; a tick takes the panel back from the call test.
+TEST(Banner, ShowsOneText) {
     AppState state;
     RecordingShell shell;
-    for (int i = 0; i < 4; ++i) bannerTick(state, shell);
-    EXPECT_EQ(shell.calls, (std::vector<std::string>{"status 0: 写频软件中文版", "status 0: 终端写频软件",
-                                                     "status 0: 写频软件中文版", "status 0: 终端写频软件"}));
-    EXPECT_TRUE(state.bannerPhase);
+    shell.setStatus(0, "挂机");
+    for (int i = 0; i < 3; ++i) bannerTick(state, shell);
+    EXPECT_EQ(shell.status[0], "终端写频软件");
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"status 0: 挂机", "status 0: 终端写频软件",
+                                                     "status 0: 终端写频软件", "status 0: 终端写频软件"}));
 }
 
 TEST(Password, OnlyTheTwoWords) {

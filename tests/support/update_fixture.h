@@ -112,7 +112,7 @@ struct UpdateFixture : TerminalFixture {
         auto ctx = context();
         EXPECT_FALSE(job(ctx));
         expectAllClosed(before);
-        return {shell.calls.end() - 3, shell.calls.end()};
+        return {shell.calls.end() - 4, shell.calls.end()};
     }
 
     // The last transfer the terminal took in, once it has ended or a second has passed.

@@ -20,6 +20,21 @@ TEST(GbkText, CutInsideADoubleByteCharacterKeepsTheLeadByte) {
     EXPECT_EQ(toUtf8(t.cut(3)), "信\xEF\xBF\xBD");
 }
 
+TEST(GbkText, ACutAtAWholeCharacterNeverSplitsOne) {
+    const GbkText name = gbk("ab一二三");  // 2 + 6 bytes
+    EXPECT_EQ(name.cutWhole(8), name);
+    EXPECT_EQ(name.cutWhole(5), gbk("ab一"));  // not half of 二
+    EXPECT_EQ(name.cutWhole(4), gbk("ab一"));
+    EXPECT_EQ(name.cutWhole(1), gbk("a"));
+    EXPECT_EQ(GbkText("x\xB5").cutWhole(2).bytes(), "x\xB5");  // a lone lead byte at the end counts as one
+}
+
+TEST(GbkText, WellFormedUtf8) {
+    for (const char* good : {"", "abc", "仓库", "\xF0\x9F\x98\x80", "\xEF\xBB\xBFLocation"}) EXPECT_TRUE(isUtf8(good)) << good;
+    for (const char* bad : {"Caf\xE9", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE4\xB8", "\x80", "\xB5\xDA"})
+        EXPECT_FALSE(isUtf8(bad)) << bad;
+}
+
 TEST(GbkText, CharactersWithoutGbkFormAreMarked) {
     EXPECT_EQ(toGbk("a\xF0\x9F\x98\x80" "b").bytes(), "a?b");  // an emoji
     EXPECT_FALSE(toGbkExact("\xF0\x9F\x98\x80").has_value());

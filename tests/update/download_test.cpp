@@ -188,7 +188,7 @@ TEST(PictureDownload, OtherPicturesAreSentAsTheirSourceDecides) {
         EXPECT_EQ(downloadClicked(ctx, "B_GRDBMP", other), !c.sent.empty());
 
         EXPECT_EQ(f.shell.calls.front(),
-                  "open file 图片文件(*.bmp)|*.bmp|所有图片|*.bmp;*.png;*.jpg;*.jpeg;*.BMP;*.PNG;*.JPG;*.JPEG");
+                  "open file 所有图片|*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.BMP;*.PNG;*.JPG;*.JPEG;*.GIF|图片文件(*.bmp)|*.bmp");
         EXPECT_EQ(asked, c.asked ? std::vector<std::string>{path} : std::vector<std::string>{});
         if (c.sent.empty()) {
             EXPECT_EQ(std::vector<std::string>(f.shell.calls.begin() + 1, f.shell.calls.end()), c.calls);
@@ -219,8 +219,9 @@ TEST_P(DownloadFailure, SaysNoReplyAndClosesEverything) {
     const auto tail = f.failingRun(c.fault, "hzk.bin", patternBytes(1000),
                                    [](TerminalContext& ctx) { return downloadClicked(ctx, "B_DHZK"); });
     const std::string message = "message error 错误信息: 无应答错误";
-    if (c.duringHandshake) EXPECT_EQ(tail, (std::vector<std::string>{"progress close", "progress 0", message}));
-    else EXPECT_EQ(tail, (std::vector<std::string>{message, "progress close", "progress 0"}));
+    const std::string failed = "status 2: 字库下载失败";
+    if (c.duringHandshake) EXPECT_EQ(tail, (std::vector<std::string>{"progress close", "progress 0", message, failed}));
+    else EXPECT_EQ(tail, (std::vector<std::string>{message, "progress close", "progress 0", failed}));
     EXPECT_EQ(f.shell.messages().size(), 1u);
     EXPECT_FALSE(f.received().complete);
 }

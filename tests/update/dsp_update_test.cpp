@@ -78,7 +78,7 @@ TEST(DspUpdate, ShowsProgressEveryTwentyCellsAndLetsTheWindowRepaintWhileBusy) {
 
     const std::vector<std::string> expected = {
         "open file 二进制文件(*.bin)|*.bin", "status 2: 升级DSP程序", "progress caption: 升级DSP程序",
-        "progress 0", "progress label: 正在下载文件,请稍候...", "progress show",
+        "progress 0", "progress label: 正在下载文件,请稍候...", "progress cancel not offered", "progress show",
         "progress 2", "progress 51", "progress 99",  // after cells 0, 20 and 40 of 2625 bytes
         "status 2: 文件下载成功", "progress 100", "progress close", "progress 0"};
     EXPECT_EQ(shell.calls, expected);
@@ -177,9 +177,10 @@ TEST_P(DspFailure, ShowsItsTextThenClosesEverything) {
     UpdateFixture f;
     const auto tail = f.failingRun(c.fault, "DSP.bin", patternBytes(200), &updateDspClicked);
     EXPECT_EQ(f.shell.messages(), std::vector<std::string>{c.message});
-    // Shown while the notice is still up; the notice closes after it.
+    // Shown while the notice is still up; the notice closes after it, and the status bar ends
+    // with the failure.
     EXPECT_EQ(tail, (std::vector<std::string>{"message error " + std::string(c.message), "progress close",
-                                              "progress 0"}));
+                                              "progress 0", "status 2: 文件下载失败"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,11 +1,11 @@
 #pragma once
 // The arrangement of the main window's pages as data: pages hold blocks (group boxes), blocks
-// hold rows, rows hold cells naming settings, buttons and labels. The page builder turns these
-// tables into widgets; no control has code of its own.
+// hold rows, rows hold cells naming settings, buttons and labels. The window's page builder and
+// the web page both turn these tables into controls; no control has code of its own.
 #include <string>
 #include <vector>
 
-namespace tq::app {
+namespace tq {
 
 enum class CellType {
     Setting,      // the widget of the named setting, from the catalogue
@@ -56,4 +56,4 @@ struct PageLayout {
 // The seven pages of the main window, in tab order.
 const std::vector<PageLayout>& mainPages();
 
-}  // namespace tq::app
+}  // namespace tq

@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/page_layout.h"
+#include "layout/page_layout.h"
 #include "settings/catalogue.h"
 #include "settings/column_switch.h"
 #include "settings/setting_captions.h"
 
-namespace tq::app {
+namespace tq {
 namespace {
 
 const SettingDef* def(std::string_view name) {
@@ -250,4 +250,4 @@ const std::vector<PageLayout>& mainPages() {
     return pages;
 }
 
-}  // namespace tq::app
+}  // namespace tq

@@ -1,0 +1,42 @@
+#include "page_texts.h"
+
+namespace tq::web {
+namespace {
+
+constexpr PageText kTexts[] = {
+    {"title", "终端写频软件 V2.31"},
+    {"portLabel", "串口选择"},
+    {"connect", "连接终端"},
+    {"connectHint", "选择终端所接的串口 (浏览器会记住它)"},
+    {"noPort", "未选择串口"},
+    {"serialPort", "串口"},
+    {"demo", "演示终端"},
+    {"demoHint", "不接电台试用: 浏览器中的模拟终端"},
+    {"demoOn", "演示: 连接的是浏览器中的模拟终端, 不是真的电台"},
+    {"noSerial", "这个浏览器不能打开串口: 请用 Chrome 或 Edge (89 以上), 或 Firefox (151 以上); 页面须经 HTTPS 打开。演示终端照样可用。"},
+    {"undo", "撤销"},
+    {"redo", "重做"},
+    {"exportCsv", "导出CSV"},
+    {"planExport", "导出信道表(CSV)..."},
+    {"planImport", "导入信道表(CSV)..."},
+    {"backup", "下载备份映像"},
+    {"backupHint", "下载最近一次读取的终端存储映像 (32 KiB)"},
+    {"noBackup", "还没有读取过终端, 没有备份映像"},
+    {"language", "界面语言"},
+    {"chinese", "中文"},
+    {"ok", "确定"},
+    {"cancel", "取消"},
+    {"save", "保存"},
+    {"discard", "不保存"},
+    {"passwordCaption", "密码输入"},
+    {"passwordPrompt", "请输入密码:"},
+    {"fileName", "文件名:"},
+    {"loading", "正在加载..."},
+    {"noFile", "无文件"},
+};
+
+}  // namespace
+
+std::span<const PageText> pageTexts() { return kTexts; }
+
+}  // namespace tq::web
