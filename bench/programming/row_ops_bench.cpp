@@ -1,7 +1,8 @@
 // The row operations on a full channel list (every channel filled, every other one flagged), through the
 // settings model as the window uses it, with one observer standing in for the window's widgets:
-// a paste of 32 channel rows, inserting and deleting a row at channel 1, and a paste of 100
-// phone-book rows. Each paste takes turns with the rows in another order, so it changes them.
+// a paste of 32 channel rows, inserting and deleting a row at channel 1, a paste of 100
+// phone-book rows, and a find over all settings (by a value, by an English caption, and one that
+// finds nothing). Each paste takes turns with the rows in another order, so it changes them.
 // Median and worst of the repetitions, in milliseconds.
 //
 //   row_ops_bench [repetitions, default 50]
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "programming/find_settings.h"
 #include "programming/row_ops.h"
 #include "settings/settings_model.h"
 #include "text/gbk_text.h"
@@ -86,5 +88,11 @@ int main(int argc, char** argv) {
         if (!tq::pasteRows(m, tq::RowTable::PhoneBook, 1, 100, turn++ % 2 ? ownBook : phoneBook).refused.empty())
             std::abort();
     });
-    return 0;
+    // Every setting looked at, every grid cell and both languages' captions compared.
+    std::size_t hits = 0;
+    for (const char* query : {"channel 1", "Sub-audio", "no such thing"}) {
+        measure((std::string("find \"") + query + "\"").c_str(), repetitions,
+                [&](tq::SettingsModel& m) { hits += tq::findSettings(m, query).size(); });
+    }
+    return hits > 0 ? 0 : 1;
 }

@@ -3,7 +3,9 @@
 #include <QTimer>
 
 #include "app/channel_plan_actions.h"
+#include "app/compare_actions.h"
 #include "app/editing_rules.h"
+#include "app/export_actions.h"
 #include "app/file_keys.h"
 #include "app/find_box.h"
 #include "app/language_actions.h"
@@ -17,6 +19,7 @@
 #include "app/qt_text.h"
 #include "link/port_names.h"
 #include "settings/banner.h"
+#include "userfiles/frequency_display_config.h"
 
 namespace tq::app {
 
@@ -28,6 +31,7 @@ AppSession::AppSession(Start start)
     QObject::connect(window_->timer(1), &QTimer::timeout, window_.get(),
                      [this] { bannerTick(state_, *shell_); });
 
+    window_->setFrequenciesInMhz(frequenciesInMhz());
     wireEditingRules(*window_, model_, *shell_);
     if (start == Start::Complete) complete();
 }
@@ -41,6 +45,8 @@ void AppSession::complete() {
     wireRowActions(*this);
     wireFileKeys(*this);
     wireWriteActions(*this);
+    wireCompareActions(*this);
+    wireExportActions(*this);
     wireFindBox(*this);
     wireMessagingActions(*this);
     wireUpdateActions(*this);

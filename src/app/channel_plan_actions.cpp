@@ -45,6 +45,10 @@ QMenu* channelPlanMenu(AppSession& s, QWidget* parent) {
         if (importChannelPlanFile(s.model(), s.shell(), &done) == FileOutcome::Done)
             s.shell().setStatus(2, planImportedStatus(done));
     });
+    // The printable list and the frequencies' display (export_actions).
+    menu->addSeparator();
+    for (const char* name : {"ChannelSheetPrint", "ChannelSheetPdf", "FrequenciesInMhz"})
+        if (auto* action = s.window().findChild<QAction*>(name)) menu->addAction(action);
     // This menu stands in for the page's own: undo and redo are here too.
     menu->addSeparator();
     menu->addActions({s.window().undoAction(), s.window().redoAction()});

@@ -78,6 +78,10 @@ QMenu* recentMenu(AppSession& s, QWidget* parent) {
         QAction* a = menu->addAction(qs(file));  // a path, shown as it is
         QObject::connect(a, &QAction::triggered, menu, [&s, file] { open(s, file); });
     }
+    if (auto* compare = s.window().findChild<QAction*>("CompareAction")) {
+        menu->addSeparator();
+        menu->addAction(compare);
+    }
     return menu;
 }
 

@@ -36,7 +36,7 @@ bool GbkValidator::fits(int maxBytes, const QString& text) {
 QValidator::State GbkValidator::validate(QString& input, int&) const {
     for (QChar c : inserted(before_, input))
         if (!acceptsKey(typing_, c.unicode())) return Invalid;
-    if (!fits(maxBytes_, input) && gbkBytes(input) > gbkBytes(before_)) return Invalid;
+    if (!fits(byteLimit(typing_, maxBytes_, utf8(input)), input) && gbkBytes(input) > gbkBytes(before_)) return Invalid;
     return Acceptable;
 }
 

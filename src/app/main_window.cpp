@@ -392,6 +392,9 @@ void MainWindow::setFieldExitHandler(FieldExitHandler handler) {
     binder_->setFieldExitHandler(std::move(handler));
 }
 
+void MainWindow::setFrequenciesInMhz(bool inMhz) { binder_->setFrequenciesInMhz(inMhz); }
+bool MainWindow::frequenciesInMhz() const { return binder_->frequenciesInMhz(); }
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A transfer that lets the window repaint still runs below this event: it ends first.
     if (state_.terminalBusy || (!closeSettled_ && hooks_.mayClose && !hooks_.mayClose())) {

@@ -68,6 +68,9 @@ public:
     QTimer* timer(int number) const;  // Timer1 .. Timer4
 
     void setFieldExitHandler(FieldExitHandler handler);
+    // Every frequency field in MHz with four decimals, or in the settings' seven digits.
+    void setFrequenciesInMhz(bool inMhz);
+    bool frequenciesInMhz() const;
 
     // A note after the caption and the file's name (the demonstration says so).
     void setCaptionNote(const QString& note);

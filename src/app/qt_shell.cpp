@@ -115,6 +115,11 @@ std::optional<std::string> QtShell::saveFile(std::string_view filter) {
                                                nullptr, kSaveOptions));
 }
 
+std::optional<std::string> QtShell::chooseFolder(std::string_view title) {
+    return chosen(QFileDialog::getExistingDirectory(&window_, ui(title), startFolder(),
+                                                    kOpenOptions | QFileDialog::ShowDirsOnly));
+}
+
 std::optional<std::string> QtShell::askPassword() { return PasswdForm::ask(&window_); }
 
 Page QtShell::activePage() const { return window_.activePage(); }

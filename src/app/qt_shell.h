@@ -29,6 +29,8 @@ public:
     bool cancelRequested() override;
     std::optional<std::string> openFile(std::string_view filter) override;
     std::optional<std::string> saveFile(std::string_view filter) override;
+    // A folder (the window's own matter: no job of the core asks for one); nullopt when cancelled.
+    std::optional<std::string> chooseFolder(std::string_view title);
     std::optional<std::string> askPassword() override;
     Page activePage() const override;
     void setActivePage(Page page) override;

@@ -23,6 +23,7 @@
 #include "app/gbk_validator.h"
 #include "app/grid_view.h"
 #include "app/qt_text.h"
+#include "image/field_checks.h"
 #include "lang/language.h"
 #include "text/control_chars.h"
 
@@ -172,14 +173,25 @@ void SettingBinder::setFieldExitHandler(FieldExitHandler handler) {
     fieldExit_ = std::move(handler);
 }
 
+void SettingBinder::setFrequenciesInMhz(bool inMhz) {
+    if (mhz_ == inMhz) return;
+    mhz_ = inMhz;
+    for (const auto& [name, b] : bound_)
+        if (b.def->kind == Kind::Text && isFrequencyField(name)) showValue(b);
+}
+
 void SettingBinder::connectEdits(const Bound& b) {
     const std::string name = b.def->name;
     SettingsModel* m = &model_;
     switch (b.def->kind) {
         case Kind::Text: {
             auto* edit = static_cast<QLineEdit*>(b.widget);
-            connect(edit, &QLineEdit::textEdited, this,
-                    [m, name](const QString& t) { m->setText(name, toGbkText(t)); });
+            // MHz as typed goes into the settings as its seven digits at once, so that a save or a
+            // write from a key, before the field is left, never takes "430.125" for 430.
+            const bool frequency = isFrequencyField(name);
+            connect(edit, &QLineEdit::textEdited, this, [m, name, frequency](const QString& t) {
+                m->setText(name, frequency ? typedFrequency(toGbkText(t)) : toGbkText(t));
+            });
             edit->installEventFilter(this);
             break;
         }
@@ -255,7 +267,12 @@ void SettingBinder::showValue(const Bound& b) {
     switch (b.def->kind) {
         case Kind::Text: {
             auto* edit = static_cast<QLineEdit*>(b.widget);
-            const QString text = fromGbk(model_.text(name));
+            QString text = fromGbk(model_.text(name));
+            if (isFrequencyField(name)) {
+                // Leave what is being typed alone while it still means the settings' value.
+                if (edit->hasFocus() && typedFrequency(toGbkText(edit->text())) == model_.text(name)) break;
+                text = fromGbk(shownFrequency(model_.text(name), mhz_));
+            }
             if (edit->text() != text) {
                 if (auto* rules = edit->findChild<GbkValidator*>({}, Qt::FindDirectChildrenOnly))
                     rules->expect(text);
@@ -329,8 +346,9 @@ bool SettingBinder::eventFilter(QObject* watched, QEvent* event) {
                 field->setFocus(Qt::OtherFocusReason);
                 refocusing_ = false;
             };
-            if (fieldExit_(utf8(field->objectName()), refocus))
-                QTimer::singleShot(0, field, refocus);  // after the focus change has settled
+            const std::string name = utf8(field->objectName());
+            if (fieldExit_(name, refocus)) QTimer::singleShot(0, field, refocus);  // after the focus change has settled
+            else if (auto it = bound_.find(name); it != bound_.end() && isFrequencyField(name)) showValue(it->second);
         }
     }
     return QObject::eventFilter(watched, event);

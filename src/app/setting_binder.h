@@ -31,6 +31,11 @@ public:
     // Called when a text field loses the focus.
     void setFieldExitHandler(FieldExitHandler handler);
 
+    // Frequency fields show MHz with four decimals, or the settings' seven digits. Either way
+    // they take both as typed, and the settings hold the seven digits.
+    void setFrequenciesInMhz(bool inMhz);
+    bool frequenciesInMhz() const { return mhz_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -51,6 +56,7 @@ private:
     std::unordered_set<std::string> gridsDue_;
     FieldExitHandler fieldExit_;
     bool refocusing_ = false;
+    bool mhz_ = false;
 };
 
 }  // namespace tq::app

@@ -4,13 +4,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
-#include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include "app/app_session.h"
 #include "app/dialog_button_row.h"
+#include "app/lines_dialog.h"
 #include "app/qt_text.h"
 #include "programming/checked_write.h"
 #include "userfiles/write_choices_config.h"
@@ -40,15 +39,9 @@ QAction* choiceAction(AppSession& s, QWidget* parent, const char* name, const ch
 bool confirmWrite(QWidget* parent, const std::string& lines, bool& dontShowAgain) {
     QDialog dialog(parent);
     dialog.setObjectName("WritePreview");
-    dialog.setWindowTitle(ui("写入预览"));
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(ui(lines.empty() ? "终端中的设置与要写入的相同。" : "写入将改变终端中的以下设置:"), &dialog));
-    auto* text = new QPlainTextEdit(qs(lines), &dialog);  // keys and values, shown as they are
-    text->setObjectName("WritePreviewLines");
-    text->setReadOnly(true);
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text->setMinimumSize(560, 320);
-    layout->addWidget(text);
+    QVBoxLayout* layout = linesDialogLayout(
+        dialog, "写入预览", lines.empty() ? "终端中的设置与要写入的相同。" : "写入将改变终端中的以下设置:", lines,
+        "WritePreviewLines");
     auto* again = new QCheckBox(ui("不再显示 (可在写入按钮的右键菜单中恢复)"), &dialog);
     again->setObjectName("WritePreviewDontShow");
     layout->addWidget(again);

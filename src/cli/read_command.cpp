@@ -2,7 +2,6 @@
 // parameter file (as the window saves them with the test page locked), and optionally its
 // phone book, messages and call records as CSV files. Nothing is written when the read fails.
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 
 #include "cli/commands.h"
@@ -30,19 +29,6 @@ std::optional<ReadArgs> parse(const Arguments& args) {
     return ReadArgs{args.port(), *file, args.value("--records"), args.given("--yes")};
 }
 
-bool writeRecords(const SettingsModel& model, Shell& shell, const std::string& dir) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    for (const GridFile& f : recordGridFiles()) {
-        const std::string path = (std::filesystem::path(dir) / f.file).string();
-        if (!replaceFile(path, gridCsv(model, f.grid))) {
-            shell.message(Icon::Error, kErrorCaption, "Unable to write to " + path);
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 bool readArguments(const Arguments& args) { return parse(args).has_value(); }
@@ -64,7 +50,7 @@ int readCommand(const Arguments& args) {
     auto ctx = session.context();
     if (!readTerminal(ctx)) return kExitFailed;  // keeps a raw backup, or says why it cannot
     if (saveParamFile(session.model, session.shell) != FileOutcome::Done) return kExitFailed;
-    if (parsed->records && !writeRecords(session.model, session.shell, *parsed->records)) return kExitFailed;
+    if (parsed->records && !writeRecordFiles(session.model, session.shell, *parsed->records)) return kExitFailed;
     return kExitOk;
 }
 

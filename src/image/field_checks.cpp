@@ -58,6 +58,17 @@ bool matches(const ExitCheck& c, std::string_view name) {
     return std::all_of(index.begin(), index.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
 }
 
+const ExitCheck* exitCheckOf(std::string_view name) {
+    const auto check = std::find_if(kExitChecks.begin(), kExitChecks.end(),
+                                    [&](const ExitCheck& c) { return matches(c, name); });
+    return check == kExitChecks.end() ? nullptr : &*check;
+}
+
+bool frequencyStands(std::int64_t v) {
+    // Beyond 24 bits the stored code would be another frequency altogether.
+    return v == 0 || (v >= 300000 && v <= kAllOnes24 && v % 125 == 0);
+}
+
 bool numberInRange(std::int64_t v, std::int64_t lowest) {
     return (v >= lowest && v <= 14009999) || v == kAllOnes24;
 }
@@ -65,17 +76,19 @@ bool numberInRange(std::int64_t v, std::int64_t lowest) {
 }  // namespace
 
 ExitVerdict exitVerdict(std::string_view name, const GbkText& text) {
-    const auto check = std::find_if(kExitChecks.begin(), kExitChecks.end(),
-                                    [&](const ExitCheck& c) { return matches(c, name); });
-    if (check == kExitChecks.end()) return {};
+    const ExitCheck* check = exitCheckOf(name);
+    if (!check) return {};
 
     const std::int64_t v = codes::decimalValue(text.bytes());
     auto refuse = [](std::string_view message) { return ExitVerdict{ExitVerdict::Refused, message, {}}; };
     switch (check->rule) {
-        case Rule::Frequency:
-            // Beyond 24 bits the stored code would be another frequency altogether.
-            if (v == 0 || (v >= 300000 && v <= kAllOnes24 && v % 125 == 0)) return {};
-            return refuse(kWrongFrequency);
+        case Rule::Frequency: {
+            if (text.bytes().find('.') == std::string::npos) return frequencyStands(v) ? ExitVerdict{} : refuse(kWrongFrequency);
+            // Typed in MHz: checked as its units, which the field then holds.
+            const auto units = codes::unitsOfMhz(text.bytes());
+            if (!units || !frequencyStands(codes::decimalValue(*units))) return refuse(kWrongFrequency);
+            return {ExitVerdict::Completed, {}, GbkText(*units)};
+        }
         case Rule::UserNumber:
             return numberInRange(v, 1) ? ExitVerdict{} : refuse(kUserNumberRange);
         case Rule::CallNumber:
@@ -109,6 +122,23 @@ bool onFieldExit(SettingsModel& model, Shell& shell, std::string_view name,
     if (!verdict.message.empty()) shell.message(Icon::Error, kErrorCaption, verdict.message);
     if (verdict.replacement) model.setText(name, *verdict.replacement);
     return false;
+}
+
+bool isFrequencyField(std::string_view name) {
+    const ExitCheck* check = exitCheckOf(name);
+    return check && check->rule == Rule::Frequency;
+}
+
+GbkText typedFrequency(const GbkText& typed) {
+    const auto units = codes::unitsOfMhz(typed.bytes());
+    return units ? GbkText(*units) : typed;
+}
+
+GbkText shownFrequency(const GbkText& units, bool inMhz) {
+    const std::string& digits = units.bytes();
+    if (!inMhz || digits.empty() || digits.size() > 8 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return units;
+    return GbkText(codes::mhzOfUnits(codes::decimalValue(digits)));
 }
 
 GbkText completedCallPassword(const GbkText& text) {

@@ -36,6 +36,16 @@ ExitVerdict exitVerdict(std::string_view name, const GbkText& text);
 bool onFieldExit(SettingsModel& model, Shell& shell, std::string_view name,
                  const std::function<void()>& refocus = {});
 
+// The frequency fields (channels, the test page's test frequencies and points): seven digits of
+// 100 Hz, or MHz as typed ("430.125" is 4301250). The settings always hold the seven digits.
+bool isFrequencyField(std::string_view name);
+// What a frequency field's typed text puts into the settings: MHz as its units of 100 Hz, any
+// other text as it stands (the leave-field check judges it).
+GbkText typedFrequency(const GbkText& typed);
+// How a frequency field shows the settings' text: as it is, or in MHz with four decimals
+// ("430.1250"). A text that is not plain digits (the empty one included) shows as it is.
+GbkText shownFrequency(const GbkText& units, bool inMhz);
+
 // EPassW completed to 32 bytes: each missing position i gets the character 0x30 + i; a text of
 // 32 bytes or more is returned unchanged.
 GbkText completedCallPassword(const GbkText& text);

@@ -1,5 +1,6 @@
 #include "image/field_codes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -64,6 +65,25 @@ std::string decodeFrequency(std::uint32_t code, bool zeroAsEmpty) {
     code &= kLow24;
     if (code == 0 && zeroAsEmpty) return {};
     return std::to_string(code);
+}
+
+std::optional<std::string> unitsOfMhz(std::string_view text) {
+    constexpr std::string_view kDigits = "0123456789";
+    const std::size_t dot = text.find('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    const std::string_view whole = text.substr(0, dot), part = text.substr(dot + 1);
+    if (whole.size() > 3 || part.size() > 6 || whole.find_first_not_of(kDigits) != std::string_view::npos ||
+        part.find_first_not_of(kDigits) != std::string_view::npos || (whole.empty() && part.empty()))
+        return std::nullopt;
+    if (part.size() > 4 && part.substr(4).find_first_not_of('0') != std::string_view::npos) return std::nullopt;
+    std::string decimals(part.substr(0, std::min<std::size_t>(part.size(), 4)));
+    decimals.resize(4, '0');
+    return std::to_string(digitsValue(whole) * 10000 + digitsValue(decimals));
+}
+
+std::string mhzOfUnits(std::int64_t units) {
+    std::string decimals = zeroFilled(units % 10000, 4);
+    return std::to_string(units / 10000) + "." + decimals;
 }
 
 std::uint32_t encodeIndividual(std::string_view text) {

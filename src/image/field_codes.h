@@ -5,6 +5,7 @@
 // never fail: a value wider than its code keeps only its low bits, and a code with no text form
 // decodes to the empty text.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,13 @@ float singleValue(std::string_view text);
 // frequency points of the test page as "0".
 std::uint32_t encodeFrequency(std::string_view text);
 std::string decodeFrequency(std::uint32_t code, bool zeroAsEmpty);
+
+// A frequency typed in MHz ("430.125", "430.", "30.0000"): at most three whole digits, a dot,
+// at most six decimals; its units of 100 Hz ("4301250"). nullopt for any other text, and for one
+// whose fifth or sixth decimal is not 0 (it lies between two units).
+std::optional<std::string> unitsOfMhz(std::string_view text);
+// Units of 100 Hz in MHz with four decimals: 4301250 -> "430.1250".
+std::string mhzOfUnits(std::int64_t units);
 
 // Individual (user) number, 24 bits.
 std::uint32_t encodeIndividual(std::string_view text);

@@ -18,6 +18,12 @@ constexpr Gloss kMessages[] = {
     {"粘贴被拒绝:", "Paste refused:"},
     {"无法保存最近的文件列表", "Cannot save the list of recent files"},
     {"无法保存写入选项", "Cannot save the write choices"},
+    {"无法保存显示选项", "Cannot save the display choice"},
+    {"参数文件或备份映像(*.ini *.img)|*.ini;*.img|所有文件(*)|*",
+     "Parameter files or backup images (*.ini *.img)|*.ini;*.img|All files (*)|*"},
+    {"PDF文件(*.pdf)|*.pdf", "PDF files (*.pdf)|*.pdf"},
+    {"以下文件已存在,是否覆盖?", "These files exist already. Replace them?"},
+    {"记录已导出: %s", "Records exported: %s"},
     {"最后一行的内容将被移出表格,是否继续?", "The contents of the last row will fall off the table. Continue?"},
 
     // Reading and writing the terminal.
@@ -179,6 +185,10 @@ constexpr Gloss kMessages[] = {
     {"文件%s无法读取!", "File %s cannot be read!"},
     {"文件%s过大: %d 字节, 参数文件不能超过 %d 字节", "File %s is too large: %d bytes, a parameter file holds at most %d bytes"},
     {"文件%s不是参数文件: %s", "File %s is not a parameter file: %s"},
+    {"文件%s只有扇区0, 对比需要全部八个扇区的映像 (32 KiB)",
+     "File %s holds sector 0 alone; a comparison takes an image of all eight sectors (32 KiB)"},
+    {"文件%s既不是参数文件, 也不是全部八个扇区的映像 (32 KiB)",
+     "File %s is neither a parameter file nor an image of all eight sectors (32 KiB)"},
     {"文件为空", "the file is empty"},
     {"是一张图片", "it is a picture"},
     {"不是文本文件", "it is not a text file"},

@@ -19,6 +19,9 @@ inline constexpr std::string_view kChannelPlanHeader =
 
 // The header, then channels 1 to 32, CR LF line ends.
 std::string exportChannelPlan(const SettingsModel& model);
+// Channel n's cells as that file holds them, in the header's order (list items as the list
+// names them, in Chinese).
+std::vector<std::string> channelPlanRow(const SettingsModel& model, int n);
 
 // The channels in use as CHIRP's generic CSV holds them: its 21 columns in its order, one row a
 // channel. A channel that layout cannot hold (a digital one, say) is left out and named in

@@ -20,4 +20,9 @@ std::string planImportedStatus(const PlanImport& import) {
     return "已导入" + std::to_string(import.channels) + "个信道: " + fileName(import.path);
 }
 
+std::string recordsExportedStatus(std::string_view folder) {
+    while (folder.size() > 1 && folder.ends_with('/')) folder.remove_suffix(1);
+    return "记录已导出: " + fileName(folder);
+}
+
 }  // namespace tq

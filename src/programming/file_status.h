@@ -12,5 +12,6 @@ std::string loadedStatus(std::string_view path);
 std::string savedStatus(std::string_view path);
 std::string planExportedStatus(std::string_view path);
 std::string planImportedStatus(const PlanImport& import);
+std::string recordsExportedStatus(std::string_view folder);
 
 }  // namespace tq

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "image/field_checks.h"
 #include "lang/shown_text.h"
 #include "settings/settings_model.h"
 #include "text/gbk_text.h"
@@ -55,7 +56,9 @@ std::vector<SettingHit> findSettings(const SettingsModel& model, std::string_vie
         const bool byCaption = holds(def.caption, q) || holds(english(def.caption), q) || holds(def.name, q);
         if (def.kind != Kind::Grid) {
             std::string value = shownValue(model, def);
-            if (byCaption || holds(value, q) || (def.kind == Kind::List && holds(english(value), q)))
+            // A frequency is found by its seven digits and by MHz as the window may show it.
+            const bool inMhz = isFrequencyField(def.name) && holds(toUtf8(shownFrequency(model.text(def.name), true)), q);
+            if (byCaption || inMhz || holds(value, q) || (def.kind == Kind::List && holds(english(value), q)))
                 hits.push_back({def.name, def.page, 0, def.caption, std::move(value)});
             continue;
         }

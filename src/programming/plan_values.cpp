@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "image/field_codes.h"
 #include "settings/catalogue.h"
 
 namespace tq::plan {
@@ -27,12 +28,7 @@ std::int64_t number(std::string_view digits) {
 }
 
 // Four decimals always hold a frequency of the raster.
-std::string mhzOf(std::int64_t hz) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld.%04lld", static_cast<long long>(hz / 1'000'000),
-                  static_cast<long long>(hz % 1'000'000 / kHzPerUnit));
-    return text;
-}
+std::string mhzOf(std::int64_t hz) { return codes::mhzOfUnits(hz / kHzPerUnit); }
 
 // The tone of a tone item of the list, as the list names it: "5--79.7Hz".
 std::optional<int> itemTenths(int item) {
@@ -101,10 +97,7 @@ std::string mhzOfUnits(std::string_view units) {
     if (units.empty()) return {};
     std::int64_t v = 0;
     std::from_chars(units.data(), units.data() + units.size(), v);
-    v = v < 0 ? 0 : v;
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld.%04lld", static_cast<long long>(v / 10000), static_cast<long long>(v % 10000));
-    return text;
+    return codes::mhzOfUnits(v < 0 ? 0 : v);
 }
 
 std::string frequencyFault(std::int64_t hz) {

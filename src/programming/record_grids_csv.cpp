@@ -1,6 +1,10 @@
 #include "programming/record_grids_csv.h"
 
+#include <filesystem>
+
+#include "paramfile/file_bytes.h"
 #include "settings/settings_model.h"
+#include "shell/shell.h"
 #include "text/csv.h"
 #include "text/gbk_text.h"
 
@@ -25,6 +29,19 @@ std::string gridCsv(const SettingsModel& model, std::string_view grid) {
         csv += csvLine(fields);
     }
     return csv;
+}
+
+bool writeRecordFiles(const SettingsModel& model, Shell& shell, const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    for (const GridFile& f : recordGridFiles()) {
+        const std::string path = (std::filesystem::path(folder) / f.file).string();
+        if (!replaceFile(path, gridCsv(model, f.grid))) {
+            shell.message(Icon::Error, kErrorCaption, "Unable to write to " + path);
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace tq

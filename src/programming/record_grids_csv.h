@@ -8,6 +8,7 @@
 namespace tq {
 
 class SettingsModel;
+class Shell;
 
 struct GridFile {
     std::string_view grid;  // SGPhoneBook, ...
@@ -18,5 +19,9 @@ struct GridFile {
 const std::vector<GridFile>& recordGridFiles();
 
 std::string gridCsv(const SettingsModel& model, std::string_view grid);
+
+// The seven files into the folder (made when missing), each replaced whole. False after the
+// file that could not be written has been named.
+[[nodiscard]] bool writeRecordFiles(const SettingsModel& model, Shell& shell, const std::string& folder);
 
 }  // namespace tq

@@ -34,7 +34,8 @@ InputCheck stands(std::string value) { return {std::move(value), {}}; }
 std::string_view typingRule(Typing typing) {
     switch (typing) {
         case Typing::Digits: return "只能输入数字";
-        case Typing::DigitsAndDot: return "只能输入数字和\".\"";
+        case Typing::DigitsAndDot:
+        case Typing::Frequency: return "只能输入数字和\".\"";
         case Typing::CalledNumber: return "只能输入数字、\"*\"和\"#\"";
         case Typing::Any: break;
     }
@@ -46,8 +47,8 @@ InputCheck checkText(const SettingDef& def, std::string_view utf8, const GbkText
     for (char c : utf8)
         if (!acceptsKey(def.typing, static_cast<unsigned char>(c)) && !(def.kind == Kind::Memo && (c == '\r' || c == '\n')))
             return refused(std::string(typingRule(def.typing)));
-    if (def.maxBytes > 0 && text.size() > static_cast<std::size_t>(def.maxBytes))
-        return refused(bytesRule(def.maxBytes));
+    if (const int limit = byteLimit(def.typing, def.maxBytes, utf8); limit > 0 && text.size() > static_cast<std::size_t>(limit))
+        return refused(bytesRule(limit));
     if (def.kind == Kind::Memo) return stands(text.bytes());
     const ExitVerdict verdict = exitVerdict(def.name, text);
     switch (verdict.outcome) {

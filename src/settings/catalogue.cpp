@@ -86,9 +86,9 @@ std::vector<Section> table() {
     }});
 
     t.push_back({SettingPage::Channels, "", {
-        text("Efreq", "", 7).family(1, 32).digits().member(1, "4000125").member(16, "4160125")
+        text("Efreq", "", 7).family(1, 32).frequency().member(1, "4000125").member(16, "4160125")
             .cap("发射频率", kFreqHint),
-        text("ERfreq", "", 7).family(1, 32).digits().member(1, "4000125").member(16, "4160125")
+        text("ERfreq", "", 7).family(1, 32).frequency().member(1, "4000125").member(16, "4160125")
             .cap("接收频率", kFreqHint),
         text("EChName", "", 16).family(1, 32).member(1, "用于测试的信道一")
             .cap("信道名称", "显示的信道名称"),
@@ -239,15 +239,15 @@ std::vector<Section> table() {
         text("EBatt4", "", 10).displayOnly().cap("电池校准"),
     }});
     t.push_back({SettingPage::Test, "选择频率", {
-        text("Etxfreq0", "4000125", 7).digits().cap("发射频率"),
-        text("Erxfreq0", "4000125", 7).digits().cap("接收频率"),
+        text("Etxfreq0", "4000125", 7).frequency().cap("发射频率"),
+        text("Erxfreq0", "4000125", 7).frequency().cap("接收频率"),
         text("Estep", "10000", 5).digits().cap("步进带宽"),
     }});
     t.push_back({SettingPage::Test, "频点设置", {
-        text("E_txf", "", 7).family(0, 5).digits().cap("发射")
+        text("E_txf", "", 7).family(0, 5).frequency().cap("发射")
             .member(0, "4010125").member(1, "4180125").member(2, "4350125")
             .member(3, "4520125").member(4, "4690125"),
-        text("E_rxf", "", 7).family(0, 5).digits().cap("接收")
+        text("E_rxf", "", 7).family(0, 5).frequency().cap("接收")
             .member(0, "4010125").member(1, "4180125").member(2, "4350125")
             .member(3, "4520125").member(4, "4690125"),
     }});

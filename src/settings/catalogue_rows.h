@@ -30,6 +30,7 @@ struct Row {
         return std::move(*this);
     }
     Row&& digits() && { return std::move(*this).typed(Typing::Digits); }
+    Row&& frequency() && { return std::move(*this).typed(Typing::Frequency); }
     Row&& family(int firstIndex, int members) && {
         first = firstIndex;
         count = members;

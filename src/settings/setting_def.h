@@ -7,8 +7,8 @@ namespace tq {
 
 enum class Kind { Text, Spin, Check, List, Track, Memo, Grid, Radio };
 
-// What may be typed into a text field or spin edit.
-enum class Typing { Any, Digits, DigitsAndDot, CalledNumber };
+// What may be typed into a text field or spin edit. A frequency takes digits, and a dot for MHz.
+enum class Typing { Any, Digits, DigitsAndDot, CalledNumber, Frequency };
 
 // Where a setting sits in the main window (Frame: outside the pages).
 enum class SettingPage { Frame, Value, Channels, Groups, Menu, Messages, CallRecords, Test };

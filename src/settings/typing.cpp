@@ -33,10 +33,18 @@ bool acceptsKey(Typing typing, char32_t key) {
     switch (typing) {
         case Typing::Any: return true;
         case Typing::Digits: return digit;
-        case Typing::DigitsAndDot: return digit || key == U'.';
+        case Typing::DigitsAndDot:
+        case Typing::Frequency: return digit || key == U'.';
         case Typing::CalledNumber: return digit || key == U'*' || key == U'#';
     }
     return false;
+}
+
+int byteLimit(Typing typing, int maxBytes, std::string_view text) {
+    constexpr int kMhzExtra = 3;  // "999.999999" beside "9999999"
+    if (maxBytes > 0 && typing == Typing::Frequency && text.find('.') != std::string_view::npos)
+        return maxBytes + kMhzExtra;
+    return maxBytes;
 }
 
 bool acceptsEdit(const SettingDef& def, std::string_view before, std::string_view after) {
@@ -50,9 +58,10 @@ bool acceptsEdit(const SettingDef& def, std::string_view before, std::string_vie
         ++tail;
     for (std::size_t i = head; i < now.size() - tail; ++i)
         if (!acceptsKey(def.typing, now[i])) return false;
-    if (def.maxBytes <= 0) return true;
+    const int limit = byteLimit(def.typing, def.maxBytes, after);
+    if (limit <= 0) return true;
     const std::size_t bytes = toGbk(after).size();
-    return bytes <= static_cast<std::size_t>(def.maxBytes) || bytes <= toGbk(before).size();
+    return bytes <= static_cast<std::size_t>(limit) || bytes <= toGbk(before).size();
 }
 
 }  // namespace tq

@@ -11,6 +11,10 @@ namespace tq {
 bool acceptsKey(Typing typing, char32_t key);
 inline bool acceptsKey(const SettingDef& def, char32_t key) { return acceptsKey(def.typing, key); }
 
+// The most GBK bytes a field of this filter and limit may hold with this text (0: no limit): its
+// limit, and for a frequency typed in MHz ("430.125000", with a dot) three more than its digits.
+int byteLimit(Typing typing, int maxBytes, std::string_view text);
+
 // Whether an edit of a field from the text `before` to `after` (UTF-8) stands: every
 // character it puts in passes the typing filter, and the text keeps within the field's length
 // limit in GBK bytes unless it got no longer. (A memo's lines end in CR LF here, as it holds

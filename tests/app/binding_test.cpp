@@ -112,7 +112,8 @@ TEST_F(Binding, TypingHonoursFilterAndGbkByteLimit) {
         const char* kept;
     };
     const Case cases[] = {
-        {"Efreq2", "", "12a3.4", "1234"},                      // digits only
+        {"Efreq2", "", "12a3-4", "1234"},                      // digits (and a dot: MHz)
+        {"ERfreq2", "", "123456789", "1234567"},               // seven digits of 100 Hz
         {"E_CTCSS", "", "15a0.1", "150.1"},                    // digits and dot
         {"ECalledID", "", "#6*9x", "#6*9"},                    // dialling keys
         {"ECalledID", "", "0123456789*#012345678", "0123456789*#01234567"},  // 20 of them

@@ -35,6 +35,8 @@ public:
     std::vector<QStringList> fileFilters;
     std::vector<std::string> previews;  // the write preview's lines, each time it came up
     bool writeAfterPreview = true;
+    std::string compareWith = "CompareFile";  // the button of the comparison's choice
+    std::vector<std::string> comparisons;     // the comparison's lines, each time they came up
 
 private:
     void answer() {
@@ -60,6 +62,11 @@ private:
             previews.push_back(utf8(child<QPlainTextEdit>(*w, "WritePreviewLines")->toPlainText()));
             if (writeAfterPreview) static_cast<QDialog*>(w)->accept();
             else static_cast<QDialog*>(w)->reject();
+        } else if (w && w->objectName() == "CompareChoice") {
+            child<QPushButton>(*w, compareWith)->click();
+        } else if (w && w->objectName() == "CompareResult") {
+            comparisons.push_back(utf8(child<QPlainTextEdit>(*w, "CompareLines")->toPlainText()));
+            child<QPushButton>(*w, "Button1")->click();
         } else if (w && w->objectName() == "TPasswdForm") {
             ++passwordsAsked;
             child<QLineEdit>(*w, "Epwd")->setText(qs(password));

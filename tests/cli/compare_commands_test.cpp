@@ -58,7 +58,7 @@ TEST_F(Diff, TwoFilesOneLineASettingGroupedByPage) {
 
     // A sector-0 backup is a raw image, never read as a parameter file, but holds too little.
     std::ofstream(dir + "/s0.img", std::ios::binary) << std::string(4096, '\xFF');
-    CliOutcome sector0 = runCli({"diff", a, dir + "/s0.img"});
+    CliOutcome sector0 = runCli({"--lang", "en", "diff", a, dir + "/s0.img"});
     EXPECT_EQ(sector0.code, 2);
     EXPECT_NE(sector0.err.find("holds sector 0 alone"), std::string::npos) << sector0.err;
 }
@@ -107,6 +107,7 @@ TEST_F(Terminal, SetRefusesWhatTheWindowRefusesBeforeSendingAnything) {
     };
     const Case refused[] = {
         {"Efreq3=4000120", "输入频率错误"},
+        {"Efreq3=430.12", "输入频率错误"},  // MHz, off the 12.5 kHz raster
         {"Euser_id=0", "用户编号在1和14009999之间"},
         {"E_CC2=16", "色码取值范围：0--15"},
         {"EKeyLockTime=7", "取值范围为15到999"},
@@ -138,6 +139,9 @@ TEST_F(Terminal, SetRefusesWhatTheWindowRefusesBeforeSendingAnything) {
     EXPECT_EQ(runCli({"write", ini, "--set", "=1"}).code, 2);
     EXPECT_EQ(runCli({"write", ini, "--dry-run", "--verify"}).code, 2);  // nothing written to read back
     EXPECT_TRUE(wire().empty());
+    // MHz as the window takes it: the seven digits go to the terminal.
+    CliOutcome mhz = runCli({"write", ini, "--dry-run", "--set", "Efreq2=430.125", "--com", std::string(kPort)});
+    EXPECT_NE(mhz.out.find("Efreq2: 信道2 发射频率: \"\" -> \"4301250\"\n"), std::string::npos) << mhz.out << mhz.err;
 
     CliOutcome r = runCli({"write", ini, "--set", "euser_id=1234", "--set", "CB_CH2=5--79.7Hz", "--set", "EPassW=abc",
                            "--set", "EChName1=仓库", "--set", "Tele3=*86#10", "--set", "Name3=调度台abc",

@@ -35,6 +35,17 @@ TEST(FieldExit, MessageFocusAndReplacement) {
         {"Etxfreq0", "4000130", kFreq, true, "4000130"},
         {"Erxfreq0", "4000250", nullptr, false, "4000250"},
         {"E_txf0", "12", kFreq, true, "12"},
+        // MHz as typed: checked as its units, which the field then holds.
+        {"Efreq1", "430.125", nullptr, false, "4301250"},
+        {"ERfreq2", "430.1", nullptr, false, "4301000"},
+        {"Efreq1", "430.12", kFreq, true, "430.12"},  // 4301200: not on the 12.5 kHz raster
+        {"Efreq1", "29.9875", kFreq, true, "29.9875"},
+        {"Efreq1", "1000.0", kFreq, true, "1000.0"},  // beyond seven digits
+        {"Efreq1", "430.125001", kFreq, true, "430.125001"},  // below 100 Hz
+        {"Efreq1", "430.1.2", kFreq, true, "430.1.2"},
+        {"Efreq1", ".", kFreq, true, "."},
+        {"Etxfreq0", "400.0125", nullptr, false, "4000125"},
+        {"E_rxf0", "0.0", nullptr, false, "0"},
         {"E_rxf4", "4690125", nullptr, false, "4690125"},
         {"Euser_id", "", kNumber, true, ""},
         {"Euser_id", "0", kNumber, true, "0"},
@@ -141,10 +152,10 @@ TEST(TypingFilter, KeysByField) {
     SettingsModel model;
     struct Case { const char* field; const char* allowed; const char* refused; };
     for (const Case& c : std::vector<Case>{
-             {"Efreq3", "0123456789\b", ".-a*# "},
+             {"Efreq3", "0123456789.\b", "-a*#, "},
              {"E_CC1", "09\b", "."},
              {"EKeyLockTime", "5\b", "x"},
-             {"E_txf2", "7", "."},
+             {"E_txf2", "7.", ","},
              {"CE_lm0", "7", "-"},
              {"E_CTCSS", "0123456789.\b", "-,e"},
              {"ECalledID", "0123456789*#\b", "+a."},
@@ -157,6 +168,46 @@ TEST(TypingFilter, KeysByField) {
             EXPECT_FALSE(acceptsKey(*def, static_cast<unsigned char>(*k))) << c.field << " " << *k;
     }
     EXPECT_FALSE(acceptsKey(*model.find("Efreq1"), U'一'));
+}
+
+// A frequency typed in MHz and shown in MHz, at the edges of the band and of the field.
+TEST(FrequencyMhz, TypedAndShownRoundTrip) {
+    struct Case {
+        const char* typed;
+        const char* units;  // what the settings hold; nullptr: refused on leaving the field
+        const char* shown;  // in MHz, from the units
+    };
+    const Case cases[] = {
+        {"30.0000", "300000", "30.0000"},       {"30", nullptr, nullptr},  // no dot: 30 units of 100 Hz
+        {"30.", "300000", "30.0000"},           {"29.9875", nullptr, nullptr},
+        {"999.9875", "9999875", "999.9875"},    {"999.987500", "9999875", "999.9875"},
+        {"999.9999", nullptr, nullptr},         {"430.125", "4301250", "430.1250"},
+        {"400.0125", "4000125", "400.0125"},    {"136.0125", "1360125", "136.0125"},
+        {"0.0000", "0", "0.0000"},              {"4301250", "4301250", "430.1250"},
+        {"300000", "300000", "30.0000"},        {"9999875", "9999875", "999.9875"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SettingsModel model;
+        RecordingShell shell;
+        model.setText("Efreq9", typedFrequency(GbkText(c.typed)));
+        const bool refused = onFieldExit(model, shell, "Efreq9");
+        EXPECT_EQ(refused, c.units == nullptr);
+        if (!c.units) {
+            EXPECT_EQ(shell.messages(), std::vector<std::string>{kFreq});
+            continue;
+        }
+        EXPECT_EQ(model.text("Efreq9").bytes(), c.units);
+        EXPECT_EQ(shownFrequency(model.text("Efreq9"), true).bytes(), c.shown);
+        EXPECT_EQ(shownFrequency(model.text("Efreq9"), false).bytes(), c.units);
+        // What is shown, typed again, is the same frequency.
+        EXPECT_EQ(typedFrequency(shownFrequency(model.text("Efreq9"), true)).bytes(), c.units);
+    }
+    // The empty channel and a text that is no number show as they are.
+    EXPECT_EQ(shownFrequency(GbkText(""), true).bytes(), "");
+    EXPECT_EQ(shownFrequency(GbkText("4000120x"), true).bytes(), "4000120x");
+    EXPECT_TRUE(isFrequencyField("E_rxf4"));
+    EXPECT_FALSE(isFrequencyField("E_CTCSS"));
 }
 
 }  // namespace

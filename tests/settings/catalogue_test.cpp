@@ -109,10 +109,10 @@ TEST(Catalogue, RangesAndLimits) {
 
 TEST(Catalogue, TypingFilters) {
     const std::pair<const char*, Typing> cases[] = {
-        {"Euser_id", Typing::Digits},     {"Efreq9", Typing::Digits},
+        {"Euser_id", Typing::Digits},     {"Efreq9", Typing::Frequency},
         {"E_CC9", Typing::Digits},        {"E_DCS", Typing::Digits},
         {"EKeyLockTime", Typing::Digits}, {"CE_ap3", Typing::Digits},
-        {"E_rxf2", Typing::Digits},       {"Estep", Typing::Digits},
+        {"E_rxf2", Typing::Frequency},    {"Estep", Typing::Digits},
         {"E_CTCSS", Typing::DigitsAndDot}, {"ECalledID", Typing::CalledNumber},
         {"EChName9", Typing::Any},        {"EPassW", Typing::Any},
         {"TA", Typing::Any},

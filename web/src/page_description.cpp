@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view kKinds[] = {"text", "spin", "check", "list", "track", "memo", "grid", "radio"};
 constexpr std::string_view kStyles[] = {"form", "table", "flow"};
 constexpr std::string_view kCellTypes[] = {"setting", "button", "label", "step"};
-constexpr std::string_view kTypings[] = {"any", "digits", "digitsAndDot", "calledNumber"};
+constexpr std::string_view kTypings[] = {"any", "digits", "digitsAndDot", "calledNumber", "frequency"};
 
 template <class E>
 std::string_view nameOf(const std::string_view* names, E e) {
