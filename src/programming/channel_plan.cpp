@@ -148,13 +148,15 @@ ChannelPlan readOurLayout(const CsvTable& table, std::size_t headerRecord, const
 
 }  // namespace
 
+std::vector<std::string> channelPlanRow(const SettingsModel& model, int n) {
+    std::vector<std::string> row;
+    for (const Column& column : kColumns) row.push_back(exportCell(model, column, n));
+    return row;
+}
+
 std::string exportChannelPlan(const SettingsModel& model) {
     std::string csv = std::string(kChannelPlanHeader) + "\r\n";
-    for (int n = 1; n <= kChannels; ++n) {
-        std::vector<std::string> row;
-        for (const Column& column : kColumns) row.push_back(exportCell(model, column, n));
-        csv += csvLine(row);
-    }
+    for (int n = 1; n <= kChannels; ++n) csv += csvLine(channelPlanRow(model, n));
     return csv;
 }
 
