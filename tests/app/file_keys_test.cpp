@@ -116,7 +116,8 @@ TEST_F(FileKeys, OpenedAndSavedFilesHeadTheRecentListAndOpenFromIt) {
     emit open->customContextMenuRequested(QPoint(2, 2));
     QMenu* menu = open->findChild<QMenu*>("RecentFiles");
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 10);
+    ASSERT_EQ(menu->actions().size(), 12);  // and a line, then "对比..."
+    EXPECT_EQ(menu->actions().back()->objectName(), "CompareAction");
     menu->actions()[1]->trigger();
     EXPECT_EQ(toUtf8(model().text("EChName1")), "from a");
     EXPECT_EQ(model().paramFile(), a);

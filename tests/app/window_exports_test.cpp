@@ -50,10 +50,13 @@ struct WindowExports : testing::QtFixture {
 
 TEST_F(WindowExports, CompareShowsTheDiffLinesForAFileAndForTheTerminal) {
     const std::string file = dir + "/same.ini";
+    // A file holds a memo's first line only: the start-up memo of two lines would differ too.
+    model().setText("MAutoAMess", gbk("忙"));
     {
         DialogAnswerer answerer;  // "数据已存盘"
         ASSERT_EQ(saveParamFileTo(model(), session.shell(), file), FileOutcome::Done);
     }
+    ASSERT_TRUE(testing::shownActive(win()));  // the box has gone: the keys reach the window
     model().setText("EChName3", gbk("仓库"));
     model().setValue("CB_CH3", 6);
 
@@ -156,7 +159,7 @@ TEST_F(WindowExports, FrequenciesTypedAndShownInMhz) {
     rx->setFocus();
     EXPECT_EQ(answerer.boxes, std::vector<std::string>{"错误信息: 输入频率错误"});
     QTest::qWait(20);
-    EXPECT_EQ(QApplication::focusWidget(), tx);
+    EXPECT_EQ(win().focusWidget(), tx);
     // An undo goes back to the frequency before, shown in MHz.
     model().sealEdit();
     ASSERT_TRUE(model().undo());
