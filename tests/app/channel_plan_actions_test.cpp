@@ -30,12 +30,15 @@ TEST_F(ChannelPlanMenu, BothChannelPagesOfferExportAndImport) {
         EXPECT_EQ(widget->contextMenuPolicy(), Qt::CustomContextMenu) << page;
     }
     QMenu* menu = channelPlanMenu(session, &session.window());
-    ASSERT_EQ(menu->actions().size(), 6);
+    ASSERT_EQ(menu->actions().size(), 10);
     EXPECT_EQ(menu->actions()[0]->objectName(), "ChannelPlanExport");
     EXPECT_EQ(menu->actions()[1]->objectName(), "ChannelPlanExportChirp");
     EXPECT_EQ(menu->actions()[2]->objectName(), "ChannelPlanImport");
-    EXPECT_EQ(menu->actions()[4]->objectName(), "ActionUndo");
-    EXPECT_EQ(menu->actions()[5]->objectName(), "ActionRedo");
+    EXPECT_EQ(menu->actions()[4]->objectName(), "ChannelSheetPrint");
+    EXPECT_EQ(menu->actions()[5]->objectName(), "ChannelSheetPdf");
+    EXPECT_EQ(menu->actions()[6]->objectName(), "FrequenciesInMhz");
+    EXPECT_EQ(menu->actions()[8]->objectName(), "ActionUndo");
+    EXPECT_EQ(menu->actions()[9]->objectName(), "ActionRedo");
     delete menu;
 }
 
