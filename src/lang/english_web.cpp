@@ -27,6 +27,7 @@ constexpr Gloss kWeb[] = {
     {"离线可用", "Works offline"},
     {"这个页面已存在浏览器中: 没有网络时也能打开, 也可以安装为应用",
      "The browser keeps this page: it opens without a network, and it can be installed as an app"},
+    {"新版本已就绪: 重新打开页面即可使用", "A new version is ready: reopen the page to use it"},
     {"导出CSV", "Export CSV"},
     {"下载备份映像", "Download backup image"},
     {"下载最近一次读取的终端存储映像 (32 KiB)", "Download the terminal's memory as the last read brought it (32 KiB)"},

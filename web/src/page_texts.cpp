@@ -29,6 +29,7 @@ constexpr PageText kTexts[] = {
     {"version", "版本"},
     {"offline", "离线可用"},
     {"offlineHint", "这个页面已存在浏览器中: 没有网络时也能打开, 也可以安装为应用"},
+    {"updated", "新版本已就绪: 重新打开页面即可使用"},
     {"exportCsv", "导出CSV"},
     {"planExport", "导出信道表(CSV)..."},
     {"planImport", "导入信道表(CSV)..."},

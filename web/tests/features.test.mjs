@@ -4,10 +4,11 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { click, connect, openPage, settle, setting, startBrowser, typeInto } from './harness.mjs';
+import { SITE, click, connect, openPage, settle, setting, startBrowser, typeInto } from './harness.mjs';
+import { serve } from '../serve.mjs';
 
 const TQ350 = process.env.TQ350_BIN;
 const needsTq350 = !TQ350 && 'TQ350_BIN names no tq350';
@@ -200,6 +201,44 @@ test('the page opened once opens again with the network cut, its version shown',
   assert.equal((await setting(page, 'EChName1')).t, '调度一');
   await page.setOfflineMode(false);
   await page.close();
+});
+
+test('a new deployment replaces the browser\'s copy, and the page says so', async () => {
+  const dir = mkdtempSync(join(tmpdir(), 'tq350-web-site-'));
+  cpSync(SITE, dir, { recursive: true });
+  const server = await serve(dir, 0);
+  try {
+    const site = { browser: env.browser, url: `http://127.0.0.1:${server.address().port}/` };
+    const page = await openPage(site);
+    await page.waitForFunction(() => document.getElementById('version').textContent.includes('·'));
+    const build = () => page.$eval('#version', (v) => v.textContent.match(/\(([0-9a-f]+)\)/)[1]);
+    const old = await build();
+
+    // A changed file, and the worker made again as the build makes it.
+    appendFileSync(join(dir, 'style.css'), '\n/* the next release */\n');
+    const version = readFileSync(join(dir, 'version.js'), 'utf8').match(/VERSION = '([^']+)'/)[1];
+    const web = new URL('..', import.meta.url).pathname;
+    const made = spawnSync('cmake', [`-DSITE=${dir}`, `-DVERSION=${version}`, `-DTEMPLATE=${web}sw.js.in`, '-P', `${web}offline.cmake`], { encoding: 'utf8' });
+    assert.equal(made.status, 0, made.stderr);
+
+    // The next visit still runs the copy it has, fetches the new one and says it is ready...
+    await page.reload();
+    await page.waitForFunction(() => window.tq350 && window.tq350.ready !== undefined);
+    await page.waitForFunction(() => document.getElementById('version').classList.contains('updated'));
+    assert.equal(await build(), old);
+    assert.match(await page.$eval('#version', (v) => v.textContent), /新版本已就绪/);
+    // ...and the one after runs it, from a fresh copy: the old one is gone.
+    await page.reload();
+    await page.waitForFunction(() => window.tq350 && window.tq350.ready !== undefined);
+    const now = await build();
+    assert.notEqual(now, old);
+    assert.deepEqual(await page.evaluate(() => caches.keys()), [`tq350-${version}-${now}`]);
+    assert.match(await page.evaluate(() => fetch('style.css').then((r) => r.text())), /the next release/);
+    await page.close();
+  } finally {
+    server.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
 });
 
 test('a short message and a call go out as the window sends them', async () => {
