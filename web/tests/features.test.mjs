@@ -180,14 +180,16 @@ test('a browser without Web Serial says so and still opens and saves parameter f
   await page.close();
 });
 
-test('the page opened once opens again with the network cut, its version shown', async () => {
+test('the page installs as an app and, opened once, opens again with the network cut, its version shown', async () => {
   const page = await openPage(env);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => document.getElementById('version').textContent.includes('·'));
   const version = await page.$eval('#version', (v) => v.textContent);
   assert.match(version, /^版本 2\.31 \([0-9a-f]{12}\) · 离线可用$/);
-  const manifest = await page.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()));
-  assert.deepEqual(manifest.icons.map((i) => i.sizes), ['192x192', '512x512', 'any']);
+  // Chromium finds the manifest, its icons and the worker enough to install the page as an app.
+  const devtools = await page.createCDPSession();
+  assert.deepEqual((await devtools.send('Page.getAppManifest')).errors, []);
+  assert.deepEqual((await devtools.send('Page.getInstallabilityErrors')).installabilityErrors, []);
 
   await page.setOfflineMode(true);
   await page.reload();
