@@ -243,7 +243,7 @@ test('a new deployment replaces the browser\'s copy, and the page says so', asyn
   }
 });
 
-test('a short message and a call go out as the window sends them', async () => {
+test('a short message, a call and the call test go out as the window sends them', async () => {
   const page = await openPage(env);
   await connect(page);
   await showControl(page, 'ECalledID');
@@ -269,5 +269,18 @@ test('a short message and a call go out as the window sends them', async () => {
   assert.deepEqual(await settle(page), ['呼叫完成']);
   assert.equal(latin1(await wire(page)), '\x91S_Mess\r#6*1234A\0');
   assert.equal(await page.evaluate(() => window.__simPort.readable), null, 'the port is closed after the call');
+
+  // The call test on the unlocked test page: every 5 s a call, then a hang-up, over the port
+  // test mode holds open.
+  await page.$eval('#picture', (p) => p.dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
+  await page.waitForFunction(() => document.getElementById('message').open);
+  await page.type('#message-input', 'RBYPQLNLJY');
+  await page.$eval('#message-ok', (b) => b.click());
+  assert.deepEqual(await settle(page), []);
+  await page.evaluate(() => { window.__simPort.wire = []; });
+  await click(page, 'B_Call');
+  await page.waitForFunction(() => String.fromCharCode(...window.__simPort.wire).endsWith('A\0'), { timeout: 15000 });
+  assert.equal(latin1(await wire(page)), 'Q\x91Q\x91\x91S_Mess\r#6*1234A\0');
+  assert.equal(await page.$eval('[data-name="StatusPanel0"]', (s) => s.textContent), '呼叫');
   await page.close();
 });
