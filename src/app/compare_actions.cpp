@@ -14,19 +14,19 @@
 #include "app/dialog_button_row.h"
 #include "app/lines_dialog.h"
 #include "app/qt_text.h"
-#include "programming/compare_sources.h"
+#include "programming/compare_settings.h"
 
 namespace tq::app {
 namespace {
 
-constexpr std::string_view kCompareFilter = "参数文件或备份映像(*.ini *.img)|*.ini;*.img|所有文件(*)|*";
+constexpr const char* kCompareHint = "当前设置与参数文件、备份映像或终端中的设置对比";
 
 std::optional<CompareWith> askWhat(QWidget* parent) {
     QDialog dialog(parent);
     dialog.setObjectName("CompareChoice");
     dialog.setWindowTitle(ui("对比"));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(ui("窗口中的设置与什么对比?"), &dialog));
+    layout->addWidget(new QLabel(ui(kCompareHint), &dialog));
     std::optional<CompareWith> chosen;
     auto* row = new QHBoxLayout;
     auto choice = [&](const char* name, const char* caption, std::optional<CompareWith> what) {
@@ -39,20 +39,18 @@ std::optional<CompareWith> askWhat(QWidget* parent) {
         row->addWidget(button);
         return button;
     };
-    choice("CompareFile", "参数文件或备份映像...", CompareWith::File)->setDefault(true);
-    choice("CompareTerminal", "终端", CompareWith::Terminal);
+    choice("CompareFile", "与文件对比...", CompareWith::File)->setDefault(true);
+    choice("CompareTerminal", "与终端对比", CompareWith::Terminal);
     choice("Button2", "取消", std::nullopt);
     layout->addLayout(row);
     dialog.exec();
     return chosen;
 }
 
-void showDifferences(AppSession& s, const std::string& other, const std::string& lines) {
+void showDifferences(AppSession& s, const Comparison& found) {
     QDialog dialog(&s.window());
     dialog.setObjectName("CompareResult");
-    const std::string label = lines.empty() ? "窗口中的设置与" + other + "中的相同。"
-                                            : "箭头左边是" + other + "中的值, 右边是窗口中的值:";
-    QVBoxLayout* layout = linesDialogLayout(dialog, "对比", label, lines, "CompareLines");
+    QVBoxLayout* layout = linesDialogLayout(dialog, "对比", found.heading, found.lines, "CompareLines");
     layout->addLayout(closingButtonRow(&dialog, "Button1", "确定"));
     dialog.exec();
 }
@@ -60,20 +58,9 @@ void showDifferences(AppSession& s, const std::string& other, const std::string&
 }  // namespace
 
 void compareWith(AppSession& s, CompareWith what) {
-    LoadedSide other;
-    std::string name;
-    if (what == CompareWith::File) {
-        const auto file = s.shell().openFile(kCompareFilter);
-        if (!file || file->empty()) return;
-        if (!loadComparedFile(*file, s.shell(), other)) return;
-        name = *file;
-    } else {
-        auto ctx = s.terminalContext();
-        if (!readComparedTerminal(ctx, other)) return;
-        name = "终端";
-    }
-    const ComparedSide window{.settings = &s.model(), .testPage = s.state().testUnlocked};
-    showDifferences(s, name, differenceLines(compareSides(other.compared(), window)));
+    auto ctx = s.terminalContext();
+    const auto found = what == CompareWith::File ? compareWithFile(ctx) : compareWithTerminal(ctx);
+    if (found) showDifferences(s, *found);
 }
 
 void compareFromWindow(AppSession& s) {
@@ -85,7 +72,7 @@ void wireCompareActions(AppSession& s) {
     auto* action = new QAction(ui("对比..."), &w);
     action->setObjectName("CompareAction");
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
-    action->setToolTip(ui("窗口中的设置与参数文件、备份映像或终端对比"));
+    action->setToolTip(ui(kCompareHint));
     QObject::connect(action, &QAction::triggered, &w, [&s] { compareFromWindow(s); });
     w.addAction(action);
     // Beside the write's own choices; the open button's menu takes it from the window.

@@ -1,8 +1,8 @@
 #pragma once
 // "对比...": the window's settings beside a parameter file, a backup image of the terminal's
-// memory or the terminal itself, as the lines of `tq350 diff OTHER SETTINGS` (the other side's
-// value left of the arrow, the window's right), grouped by page. On the right-click menus of
-// "写入数据" and "文件读取", and Ctrl+Shift+D.
+// memory or the terminal itself, as the core's comparison gives them (the lines of
+// `tq350 diff OTHER SETTINGS`: the other side's value left of the arrow, the window's right).
+// On the right-click menus of "写入数据" and "文件读取", and Ctrl+Shift+D.
 #include <string>
 
 namespace tq::app {

@@ -19,8 +19,6 @@ constexpr Gloss kMessages[] = {
     {"无法保存最近的文件列表", "Cannot save the list of recent files"},
     {"无法保存写入选项", "Cannot save the write choices"},
     {"无法保存显示选项", "Cannot save the display choice"},
-    {"参数文件或备份映像(*.ini *.img)|*.ini;*.img|所有文件(*)|*",
-     "Parameter files or backup images (*.ini *.img)|*.ini;*.img|All files (*)|*"},
     {"PDF文件(*.pdf)|*.pdf", "PDF files (*.pdf)|*.pdf"},
     {"以下文件已存在,是否覆盖?", "These files exist already. Replace them?"},
     {"记录已导出: %s", "Records exported: %s"},
@@ -188,10 +186,6 @@ constexpr Gloss kMessages[] = {
     {"文件%s无法读取!", "File %s cannot be read!"},
     {"文件%s过大: %d 字节, 参数文件不能超过 %d 字节", "File %s is too large: %d bytes, a parameter file holds at most %d bytes"},
     {"文件%s不是参数文件: %s", "File %s is not a parameter file: %s"},
-    {"文件%s只有扇区0, 对比需要全部八个扇区的映像 (32 KiB)",
-     "File %s holds sector 0 alone; a comparison takes an image of all eight sectors (32 KiB)"},
-    {"文件%s既不是参数文件, 也不是全部八个扇区的映像 (32 KiB)",
-     "File %s is neither a parameter file nor an image of all eight sectors (32 KiB)"},
     {"文件为空", "the file is empty"},
     {"是一张图片", "it is a picture"},
     {"不是文本文件", "it is not a text file"},
@@ -269,6 +263,16 @@ constexpr Gloss kMessages[] = {
     {"短信已发送", "Message sent"},
     {"被叫号码错误", "Wrong called number"},
     {"被叫号错误", "Wrong called number"},
+
+    // Comparing the settings in hand with a file or the terminal.
+    {"参数文件或备份映像(*.ini;*.img)|*.ini;*.img", "Parameter files or backup images (*.ini;*.img)|*.ini;*.img"},
+    {"文件[%s]不是完整的备份映像 (应为 32 KiB)", "File [%s] is no whole backup image (32 KiB expected)"},
+    {"当前设置与文件[%s]相同。", "The settings in hand are those of file [%s]."},
+    {"当前设置与文件[%s]有以下不同 (文件中的值 -> 当前值):",
+     "The settings in hand differ from file [%s] in these (the file's value -> the value in hand):"},
+    {"当前设置与终端中的相同。", "The settings in hand are those in the terminal."},
+    {"当前设置与终端有以下不同 (终端中的值 -> 当前值):",
+     "The settings in hand differ from the terminal's in these (the terminal's value -> the value in hand):"},
 };
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(WindowExports, CompareShowsTheDiffLinesForAFileAndForTheTerminal) {
     answerer.file = sector0;
     child<QAction>(win(), "CompareAction")->trigger();
     EXPECT_EQ(answerer.comparisons.size(), 2u);
-    EXPECT_EQ(answerer.boxes.back(), "错误信息: 文件" + sector0 + "只有扇区0, 对比需要全部八个扇区的映像 (32 KiB)");
+    EXPECT_EQ(answerer.boxes.back(), "错误信息: 文件[" + sector0 + "]不是完整的备份映像 (应为 32 KiB)");
 }
 
 TEST_F(WindowExports, RecordsAsReadRecordsWritesThemAndTheChannelListAsAPdf) {

@@ -58,7 +58,7 @@ TEST_F(Diff, TwoFilesOneLineASettingGroupedByPage) {
 
     // A sector-0 backup is a raw image, never read as a parameter file, but holds too little.
     std::ofstream(dir + "/s0.img", std::ios::binary) << std::string(4096, '\xFF');
-    CliOutcome sector0 = runCli({"--lang", "en", "diff", a, dir + "/s0.img"});
+    CliOutcome sector0 = runCli({"diff", a, dir + "/s0.img"});
     EXPECT_EQ(sector0.code, 2);
     EXPECT_NE(sector0.err.find("holds sector 0 alone"), std::string::npos) << sector0.err;
 }

@@ -19,12 +19,18 @@
 EM_JS(void, tqHostChanged, (const char* name, int what), { Module.host.changed(UTF8ToString(name), what); });
 EM_JS(void, tqHostHistoryChanged, (), { Module.host.historyChanged(); });
 
-namespace {
+namespace tq::web {
 
-tq::web::WebSession& session() {
-    static tq::web::WebSession s;
+WebSession& session() {
+    static WebSession s;
     return s;
 }
+
+}  // namespace tq::web
+
+namespace {
+
+using tq::web::session;
 
 const char* kept(std::string text) {
     static std::string last;

@@ -52,4 +52,7 @@ private:
     std::string lastBackup_;
 };
 
+// The page's one session.
+WebSession& session();
+
 }  // namespace tq::web
