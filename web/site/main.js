@@ -5,6 +5,9 @@ import { messageBox, inputBox, progress, setDialogTexts } from './dialogs.js';
 import { openFile, saveFile, deliverSaves, saveBytes, prepareFiles } from './files.js';
 import { PageView, mnemonic } from './page.js';
 import { Line } from './serial_line.js';
+import { installSpinBoxes } from './spin_boxes.js';
+import { installTestPage } from './test_page.js';
+import { installTransfers } from './transfers.js';
 
 const $ = (id) => document.getElementById(id);
 const LANGUAGE_KEY = 'tq350.language', PORT_KEY = 'tq350.port';
@@ -265,6 +268,9 @@ async function start() {
     if (!busy) view.drawSoon();
   };
   core.afterJob = () => deliverSaves(core.FS);
+  installSpinBoxes(core, () => d);
+  installTestPage(core, line);
+  installTransfers(host, core, line, () => d.texts);
   draw();
   $('loading').remove();
   host.setTimerRunning(1, d.timers[0].running);

@@ -21,10 +21,7 @@ EM_JS(void, tqHostHistoryChanged, (), { Module.host.historyChanged(); });
 
 namespace {
 
-tq::web::WebSession& session() {
-    static tq::web::WebSession s;
-    return s;
-}
+tq::web::WebSession& session() { return tq::web::pageSession(); }
 
 const char* kept(std::string text) {
     static std::string last;

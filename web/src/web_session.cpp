@@ -26,6 +26,7 @@
 #include "update/download_kinds.h"
 #include "update/dsp_update.h"
 #include "userfiles/raw_backup.h"
+#include "web_picture.h"
 #include "web_serial_port.h"
 
 namespace tq::web {
@@ -104,6 +105,11 @@ WebSession::WebSession()
     observeTestPage(model_, [this] { return context(); });
 }
 
+WebSession& pageSession() {
+    static WebSession s;
+    return s;
+}
+
 TerminalContext WebSession::context() {
     return TerminalContext{model_, state_, shell_, link_, portName_, localTimeNow, hooks_};
 }
@@ -130,7 +136,7 @@ bool WebSession::click(std::string_view name) {
         return true;
     }
     if (downloadKindForButton(name)) {
-        (void)downloadClicked(ctx, name);
+        (void)downloadClicked(ctx, name, webPictureSource());
         return true;
     }
     return false;

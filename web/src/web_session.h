@@ -52,4 +52,7 @@ private:
     std::string lastBackup_;
 };
 
+// The page's one session, made on first use.
+WebSession& pageSession();
+
 }  // namespace tq::web

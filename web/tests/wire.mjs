@@ -1,0 +1,58 @@
+// What crosses the line in the browser tests, and the same from the native tq350 against its
+// simulator on a pseudo-terminal, to hold the page's bytes against the desktop's.
+import { spawn, execFileSync } from 'node:child_process';
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+export const TQ350 = process.env.TQ350_BIN;
+
+// From now on every byte the page writes to the test port is kept in window.__wire.
+export async function recordWire(page) {
+  await page.evaluate(() => {
+    const port = window.__simPort;
+    window.__wire = [];
+    const receive = port.receive.bind(port);
+    port.receive = (chunk) => {
+      window.__wire.push(...new Uint8Array(chunk));
+      return receive(chunk);
+    };
+  });
+}
+
+export async function wire(page, clear = false) {
+  return Buffer.from(await page.evaluate((c) => {
+    const bytes = window.__wire.slice();
+    if (c) window.__wire.length = 0;
+    return bytes;
+  }, clear));
+}
+
+// Every byte tq350 sends for each of the commands (argument lists, --com added), one after
+// another, to its own simulated terminal.
+export async function nativeWire(dir, commands) {
+  const link = join(dir, 'tty'), transcript = join(dir, 'transcript');
+  const sim = spawn(TQ350, ['sim', '--transcript', transcript, '--link', link], { stdio: 'ignore' });
+  const ended = new Promise((resolve) => sim.once('exit', resolve));
+  try {
+    for (let i = 0; i < 100 && !existsSync(link); ++i) await new Promise((r) => setTimeout(r, 50));
+    for (const args of commands) execFileSync(TQ350, [...args, '--com', link], { stdio: 'ignore' });
+  } finally {
+    sim.kill();
+    await ended;
+  }
+  return readFileSync(transcript);
+}
+
+// The bytes of a picture or font library in the download frames that follow "D_HZK<kind>\r".
+export function downloadPayload(bytes, kind) {
+  let at = bytes.indexOf(`D_HZK${kind}\r`, 0, 'latin1');
+  if (at < 0) return null;
+  at += 7 + 1;  // the command and the digit sent back
+  const parts = [];
+  for (;;) {
+    const n = bytes[at + 1];
+    parts.push(bytes.subarray(at + 2, at + 2 + n));
+    at += 2 + n;
+    if (n < 128) return Buffer.concat(parts);
+  }
+}
