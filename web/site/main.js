@@ -8,6 +8,7 @@ import { Line } from './serial_line.js';
 import { installSpinBoxes } from './spin_boxes.js';
 import { installTestPage } from './test_page.js';
 import { installTransfers } from './transfers.js';
+import { installWaits } from './waits.js';
 
 const $ = (id) => document.getElementById(id);
 const LANGUAGE_KEY = 'tq350.language', PORT_KEY = 'tq350.port';
@@ -260,6 +261,7 @@ async function downloadBackup() {
 }
 
 async function start() {
+  installWaits(host);
   core = await loadCore(host);
   prepareFiles(core.FS);
   core.setLanguage(language());

@@ -1,7 +1,7 @@
 // What crosses the line in the browser tests, and the same from the native tq350 against its
 // simulator on a pseudo-terminal, to hold the page's bytes against the desktop's.
 import { spawn, execFileSync } from 'node:child_process';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 export const TQ350 = process.env.TQ350_BIN;
@@ -30,12 +30,15 @@ export async function wire(page, clear = false) {
 // Every byte tq350 sends for each of the commands (argument lists, --com added), one after
 // another, to its own simulated terminal.
 export async function nativeWire(dir, commands) {
-  const link = join(dir, 'tty'), transcript = join(dir, 'transcript');
+  const own = mkdtempSync(join(dir, 'sim-'));
+  const link = join(own, 'tty'), transcript = join(own, 'transcript');
   const sim = spawn(TQ350, ['sim', '--transcript', transcript, '--link', link], { stdio: 'ignore' });
   const ended = new Promise((resolve) => sim.once('exit', resolve));
   try {
     for (let i = 0; i < 100 && !existsSync(link); ++i) await new Promise((r) => setTimeout(r, 50));
     for (const args of commands) execFileSync(TQ350, [...args, '--com', link], { stdio: 'ignore' });
+    // A download ends with frames no answer is awaited for: the terminal reads them after.
+    await new Promise((r) => setTimeout(r, 300));
   } finally {
     sim.kill();
     await ended;
@@ -49,10 +52,11 @@ export function downloadPayload(bytes, kind) {
   if (at < 0) return null;
   at += 7 + 1;  // the command and the digit sent back
   const parts = [];
-  for (;;) {
+  while (at + 2 <= bytes.length) {
     const n = bytes[at + 1];
     parts.push(bytes.subarray(at + 2, at + 2 + n));
     at += 2 + n;
     if (n < 128) return Buffer.concat(parts);
   }
+  return null;  // the frames ended early
 }
