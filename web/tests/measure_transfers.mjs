@@ -4,30 +4,12 @@
 // the desktop), and how long one tick of the bit-error display holds the page's main thread.
 // Run: node web/tests/measure_transfers.mjs (after scripts/web --build); SIZE=bytes for
 // another DSP program size, TICKS=n for more ticks.
-import { click, connect, openPage, settle, startBrowser } from './harness.mjs';
+import { connect, openPage, settle, startBrowser } from './harness.mjs';
+import { exactBitmap, programBytes } from './wire.mjs';
 
 const SIZE = Number(process.env.SIZE ?? 1 << 20);
 const TICKS = Number(process.env.TICKS ?? 20);
 const LINE_BYTES_PER_SECOND = 115200 / 10;
-
-function program(size) {
-  const bytes = new Uint8Array(size);
-  for (let i = 0; i < size; ++i) bytes[i] = (i * 13 + (i >> 9)) & 0xff;
-  return bytes;
-}
-
-function bitmap() {
-  const b = Buffer.alloc(54 + 230400);
-  b.write('BM', 0, 'latin1');
-  b.writeUInt32LE(b.length, 2);
-  b.writeUInt32LE(40, 14);
-  b.writeInt32LE(240, 18);
-  b.writeInt32LE(320, 22);
-  b.writeUInt16LE(1, 26);
-  b.writeUInt16LE(24, 28);
-  for (let i = 54; i < b.length; ++i) b[i] = ((i - 54) * 7) & 0xff;
-  return b;
-}
 
 async function transfer(env, name, button, bytes, fixedWaits) {
   const page = await openPage(env, { demo: false, baud: 115200 });
@@ -86,8 +68,8 @@ async function bitErrorTicks(env) {
 const env = await startBrowser();
 try {
   await bitErrorTicks(env);
-  await transfer(env, 'DSP_bench.bin', 'Button5', program(SIZE), 1.0 + 0.2 + 0.2);
-  await transfer(env, 'boot.bmp', 'B_FACEBMP', bitmap(), 0.06);
+  await transfer(env, 'DSP_bench.bin', 'Button5', programBytes(SIZE), 1.0 + 0.2 + 0.2);
+  await transfer(env, 'boot.bmp', 'B_FACEBMP', exactBitmap(), 0.06);
 } finally {
   await env.close();
 }

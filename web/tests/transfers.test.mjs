@@ -8,7 +8,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { click, connect, openPage, settle, startBrowser } from './harness.mjs';
-import { TQ350, downloadPayload, nativeWire, recordWire, wire } from './wire.mjs';
+import { TQ350, downloadPayload, exactBitmap, nativeWire, programBytes, recordWire, wire } from './wire.mjs';
 
 let env, dir;
 before(async () => {
@@ -21,30 +21,6 @@ after(async () => {
 });
 
 const noNative = !TQ350 && 'TQ350_BIN names no tq350';
-
-// Bytes that look like a program: not all alike, the same on every run.
-function programBytes(size) {
-  const bytes = Buffer.alloc(size);
-  let x = 12345;
-  for (let i = 0; i < size; ++i) bytes[i] = (x = (x * 1103515245 + 12345) >>> 0) >>> 24;
-  return bytes;
-}
-
-// A 240 x 320 24-bit bitmap, bottom-up, as the terminal takes it.
-function exactBitmap() {
-  const b = Buffer.alloc(54 + 230400);
-  b.write('BM', 0, 'latin1');
-  b.writeUInt32LE(b.length, 2);
-  b.writeUInt32LE(54, 10);
-  b.writeUInt32LE(40, 14);
-  b.writeInt32LE(240, 18);
-  b.writeInt32LE(320, 22);
-  b.writeUInt16LE(1, 26);
-  b.writeUInt16LE(24, 28);
-  b.writeUInt32LE(230400, 34);
-  for (let i = 54; i < b.length; ++i) b[i] = (i * 7) & 0xff;
-  return b;
-}
 
 async function chooseFile(page, name, bytes) {
   await page.evaluate((n, b) => { window.__files.toOpen = { name: n, bytes: b }; }, name, [...bytes]);

@@ -1,5 +1,6 @@
 // What crosses the line in the browser tests, and the same from the native tq350 against its
-// simulator on a pseudo-terminal, to hold the page's bytes against the desktop's.
+// simulator on a pseudo-terminal, to hold the page's bytes against the desktop's; and the files
+// the transfers send.
 import { spawn, execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -44,6 +45,30 @@ export async function nativeWire(dir, commands) {
     await ended;
   }
   return readFileSync(transcript);
+}
+
+// Bytes that look like a program: not all alike, the same on every run.
+export function programBytes(size) {
+  const bytes = Buffer.alloc(size);
+  let x = 12345;
+  for (let i = 0; i < size; ++i) bytes[i] = (x = (x * 1103515245 + 12345) >>> 0) >>> 24;
+  return bytes;
+}
+
+// A 240 x 320 24-bit bitmap, bottom-up, as the terminal takes it.
+export function exactBitmap() {
+  const b = Buffer.alloc(54 + 230400);
+  b.write('BM', 0, 'latin1');
+  b.writeUInt32LE(b.length, 2);
+  b.writeUInt32LE(54, 10);
+  b.writeUInt32LE(40, 14);
+  b.writeInt32LE(240, 18);
+  b.writeInt32LE(320, 22);
+  b.writeUInt16LE(1, 26);
+  b.writeUInt16LE(24, 28);
+  b.writeUInt32LE(230400, 34);
+  for (let i = 54; i < b.length; ++i) b[i] = (i * 7) & 0xff;
+  return b;
 }
 
 // The bytes of a picture or font library in the download frames that follow "D_HZK<kind>\r".
