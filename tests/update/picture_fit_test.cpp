@@ -47,7 +47,7 @@ TEST(PictureFit, SizesFollowTheSideThatDecides) {
         {{1000, 500}, PictureFit::Fit, 240, 120}, {{1000, 500}, PictureFit::Crop, 640, 320},
         {{240, 320}, PictureFit::Fit, 240, 320},  {{240, 320}, PictureFit::Crop, 240, 320},
         {{100, 100}, PictureFit::Fit, 240, 240},  {{100, 100}, PictureFit::Crop, 320, 320},
-        {{1, 1000}, PictureFit::Fit, 1, 320},     {{333, 1}, PictureFit::Crop, 76800, 320},
+        {{1, 1000}, PictureFit::Fit, 1, 320},     {{333, 1}, PictureFit::Crop, 106560, 320},
     };
     for (const auto& c : cases) {
         const PictureSize s = scaledPictureSize(c.source, c.fit);

@@ -2,25 +2,18 @@
 
 #include <emscripten.h>
 
-#include <chrono>
-
 EM_ASYNC_JS(void, tqHostSleep, (int ms), { await Module.host.sleep(ms); });
 EM_ASYNC_JS(void, tqHostTurn, (), { await Module.host.turn(); });
+EM_JS(int, tqHostNeedsTurn, (), { return Module.host.needsTurn() ? 1 : 0; });
 
 namespace tq::web {
 
 void pageSleepMs(int ms) { tqHostSleep(ms); }
 
+// A transfer asks for a turn after every frame, but its reads mostly give the page one while
+// they wait for the answer: a turn of its own only when the page has had none for a while.
 void pageTurn() {
-    // A transfer asks for a turn after every frame, and most of its reads give the page one
-    // anyway while they wait: half a frame of the screen between turns keeps the notice moving
-    // without a turn's cost on every frame of the line.
-    using Clock = std::chrono::steady_clock;
-    constexpr auto kAtMostEvery = std::chrono::milliseconds(8);
-    static Clock::time_point last;
-    if (Clock::now() - last < kAtMostEvery) return;
-    tqHostTurn();
-    last = Clock::now();
+    if (tqHostNeedsTurn()) tqHostTurn();
 }
 
 }  // namespace tq::web

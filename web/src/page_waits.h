@@ -6,8 +6,8 @@ namespace tq::web {
 
 // At least about ms milliseconds; the page goes on meanwhile.
 void pageSleepMs(int ms);
-// A turn of the page's event loop, at most every few milliseconds: what is waiting runs, the
-// page may paint.
+// A turn of the page's event loop, unless the page had one a moment ago (a job's read that
+// waited): what is waiting runs, the page may paint.
 void pageTurn();
 
 }  // namespace tq::web

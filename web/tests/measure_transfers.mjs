@@ -17,20 +17,34 @@ async function transfer(env, name, button, bytes, fixedWaits) {
   // The file goes into the page before the clock starts: the browser's file reading is not
   // the transfer.
   await page.evaluate((n, b) => { window.__files.toOpen = { name: n, bytes: b }; }, name, Array.from(bytes));
-  const [seconds, wireBytes] = await page.evaluate(async (b) => {
+  const [seconds, wireBytes, pageHeld, exchanges] = await page.evaluate(async (b) => {
     const port = window.__simPort;
     const before = port.bytesSent + port.bytesReceived;
-    let started = 0;
+    // The page's own share: from an answer's last byte reaching the page to the next bytes the
+    // page writes. The rest is the line's time and the test port's own lateness.
+    let started = 0, answered = 0, held = 0, count = 0;
     const opened = port.open.bind(port);
-    port.open = async (o) => { if (!started) started = performance.now(); return opened(o); };
+    port.open = async (o) => {
+      if (!started) started = performance.now();
+      await opened(o);
+      const enqueue = port.controller.enqueue.bind(port.controller);
+      port.controller.enqueue = (bytes) => { answered = performance.now(); enqueue(bytes); };
+    };
+    const receive = port.receive.bind(port);
+    port.receive = (chunk) => {
+      if (answered) { held += performance.now() - answered; ++count; answered = 0; }
+      return receive(chunk);
+    };
     await window.tq350.core.click(b);
-    return [(performance.now() - started) / 1000, port.bytesSent + port.bytesReceived - before];
+    return [(performance.now() - started) / 1000, port.bytesSent + port.bytesReceived - before, held / 1000, count];
   }, button);
   const messages = await settle(page);
   const status = await page.$eval('[data-name="StatusPanel2"]', (s) => s.textContent);
   if (messages.length || status !== '文件下载成功') throw new Error(`${name}: ${messages.join(' | ')} ${status}`);
   const wire = wireBytes / LINE_BYTES_PER_SECOND;
-  console.log(`${name} paced at 115200: ${seconds.toFixed(2)} s, wire ${wire.toFixed(2)} s (${wireBytes} bytes) + waits ${fixedWaits.toFixed(2)} s, ratio ${(seconds / (wire + fixedWaits)).toFixed(4)}`);
+  const ideal = wire + fixedWaits;
+  console.log(`${name} paced at 115200: ${seconds.toFixed(2)} s, wire ${wire.toFixed(2)} s (${wireBytes} bytes) + waits ${fixedWaits.toFixed(2)} s, ratio ${(seconds / ideal).toFixed(4)}; ` +
+    `the page between an answer and its next bytes ${(pageHeld * 1000 / exchanges).toFixed(3)} ms per exchange (${exchanges}), ratio on a port without lateness ${((ideal + pageHeld) / ideal).toFixed(4)}`);
   await page.close();
 }
 
