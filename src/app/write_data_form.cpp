@@ -1,5 +1,6 @@
 #include "app/write_data_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -120,9 +121,13 @@ void WriteDataForm::showNotice() {
 }
 
 void WriteDataForm::closeNotice() {
+    // The keys go back to the window the person works in: without a window manager (or with
+    // one that does not do it) nothing would have them once the notice is gone.
+    const bool hadKeys = isActiveWindow() || !QApplication::activeWindow();
     closing_ = true;
     hide();
     closing_ = false;
+    if (hadKeys && owner_ && owner_->isVisible()) owner_->activateWindow();
 }
 
 void WriteDataForm::requestCancel() {

@@ -181,7 +181,7 @@ std::string refusedLines(const std::vector<RefusedCell>& cells) {
     constexpr std::size_t kListed = 20;
     std::string text;
     for (std::size_t i = 0; i < cells.size() && i < kListed; ++i) text += "\n" + describe(cells[i]);
-    if (cells.size() > kListed) text += "\n……另有" + std::to_string(cells.size() - kListed) + "处";
+    if (cells.size() > kListed) text += '\n' + ("……另有" + std::to_string(cells.size() - kListed) + "处");
     return text;
 }
 

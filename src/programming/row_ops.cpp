@@ -185,7 +185,7 @@ PasteOutcome pasteChannels(SettingsModel& model, int first, int selected, const 
     const std::size_t firstData = hasHeader ? 1 : 0;
     if (table.records.size() <= firstData) return {};
     Targets targets = targetsOf(RowTable::Channels, first, selected, firstData, table.records.size(),
-                                "below the last channel (32)");
+                                "超出最后一个信道(32)");
     if (!targets.refused.empty()) return {std::move(targets.refused), 0};
 
     // The rows as a plan with the target channel numbers: the plan import checks them.
@@ -218,7 +218,7 @@ PasteOutcome pastePhoneBook(SettingsModel& model, int first, int selected, const
     const std::size_t firstData = hasHeader ? 1 : 0;
     if (table.records.size() <= firstData) return {};
     Targets targets = targetsOf(RowTable::PhoneBook, first, selected, firstData, table.records.size(),
-                                "below the last entry (100)");
+                                "超出电话本最后一项(100)");
     if (!targets.refused.empty()) return {std::move(targets.refused), 0};
 
     // Four cells are a row as this tool copies it: the entry number comes first.
@@ -232,7 +232,7 @@ PasteOutcome pastePhoneBook(SettingsModel& model, int first, int selected, const
         const CsvRecord& record = table.records[r];
         rows.begin(r);
         if (record.size() > skip + kPhoneBookColumns) {
-            rows.refuse(kWholeRow, "", "more values than the phone book has columns");
+            rows.refuse(kWholeRow, "", "值的个数多于电话本的列数");
         } else {
             const int n = first + static_cast<int>(i);
             for (std::size_t c = skip; c < skip + kPhoneBookColumns; ++c) {
@@ -277,7 +277,7 @@ std::string copyRows(const SettingsModel& model, RowTable table, int first, int 
 PasteOutcome pasteRows(SettingsModel& model, RowTable table, int first, int selected, std::string_view text) {
     const CsvTable pasted = pastedTable(text);
     if (pasted.badLine != 0)
-        return {{wholeRow(static_cast<int>(pasted.badLine), "a quoted value that never ends")}, 0};
+        return {{wholeRow(static_cast<int>(pasted.badLine), "引号中的值没有结束")}, 0};
     if (pasted.records.empty() || first < 1 || first > rowCount(table)) return {};
     return table == RowTable::Channels ? pasteChannels(model, first, selected, pasted)
                                        : pastePhoneBook(model, first, selected, pasted);

@@ -197,9 +197,9 @@ struct ChineseWindow : testing::QtFixture {
 TEST_F(ChineseWindow, NoWidgetDialogOrMessageShowsEnglish) {
     EXPECT_EQ(walk(session, dialogs, holdsEnglish), std::vector<std::string>{});
     ASSERT_EQ(dialogs.boxes.size(), 3u);
-    EXPECT_TRUE(dialogs.boxes[2].ends_with(".csv:\n第2行第3列 (ColourCode) \"16\": 色码取值范围：0--15\n"
-                                           "第2行第4列 (Scan) \"2\": 只能是0或1\n"
-                                           "第3行第1列 (Channel) \"40\": 1到32之间的信道号"))
+    EXPECT_TRUE(dialogs.boxes[2].ends_with(".csv:\n第2行第3列(ColourCode) \"16\": 色码取值范围：0--15\n"
+                                           "第2行第4列(Scan) \"2\": 须为0或1\n"
+                                           "第3行第1列(Channel) \"40\": 信道号须为1到32"))
         << dialogs.boxes[2];
     EXPECT_EQ(session.window().status(2), qs("读取数据失败"));
 }

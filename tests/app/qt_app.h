@@ -57,7 +57,8 @@ inline void typeText(QWidget* target, const QString& text) {
 inline bool shownActive(QWidget& window) {
     window.show();
     window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    return QTest::qWaitForWindowActive(&window) &&
+           QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
 }
 
 template <class T>

@@ -78,7 +78,7 @@ TEST_F(RowKeys, ABadSpreadsheetCellIsNamedAndNothingChanges) {
     QWidget* rows = clickRow(5);
     QTest::keyClick(rows, Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(answerer.boxes.size(), 1u);
-    EXPECT_NE(answerer.boxes[0].find("row 3, column 2 (TxMHz) \"400.0120\""), std::string::npos) << answerer.boxes[0];
+    EXPECT_NE(answerer.boxes[0].find("第3行第2列(TxMHz) \"400.0120\""), std::string::npos) << answerer.boxes[0];
     EXPECT_EQ(name(5), "ch5");
 }
 

@@ -110,6 +110,7 @@ TEST_F(UnsavedWindow, ReadIsOneStepAndCtrlZInAFieldUndoesTheSettings) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&win()));
     const GbkText start = session.model().text("EChName1");
     click("BReadv");
+    ASSERT_TRUE(testing::shownActive(win()));  // the keys are back from the notice
     ASSERT_EQ(toUtf8(session.model().text("EChName1")), "调度一");
     EXPECT_FALSE(win().isWindowModified());
 

@@ -67,6 +67,7 @@ TEST_F(WindowJobs, AFileThatIsNoParameterFileChangesNothingThePortIncluded) {
     session.model().setValue("CBComm", 2);  // COM3
     session.model().setText("EChName1", gbk("保留"));
     w().setStatus(2, qs("读取数据完成"));
+    session.model().markUnmodified();  // the refusal itself is tested, not the unsaved-edit question
     for (std::size_t i = 0; i < std::size(files); ++i) {
         SCOPED_TRACE(files[i].first);
         const std::string path = folder.at(files[i].first);
@@ -181,6 +182,7 @@ TEST_F(PacedRead, ACancelledReadClosesThePortAndChangesNothing) {
         SCOPED_TRACE(how == How::Button ? "Cancel" : "Esc");
         session.model().setText("EChName1", gbk("保留"));
         session.model().setCell("SGPhoneBook", 1, 1, gbk("我的"));
+        session.model().markUnmodified();
         int changes = 0;
         const int watching = session.model().observe([&](const std::string&, Change) { ++changes; });
         bool asked = false;

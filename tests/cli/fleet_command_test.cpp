@@ -211,7 +211,7 @@ TEST_F(Fleet, SeveralPortsShareTheRowsThroughAFailingTerminalAndAnUnpluggedPort)
         c->waitForAWrite();
         c->host.reset();
     });
-    CliOutcome r = runCli({"fleet", ini, list, "--poll", "20", "--com", "COM6", "--com=COM7", "--com", "COM8"});
+    CliOutcome r = runCli({"--lang", "en", "fleet", ini, list, "--poll", "20", "--com", "COM6", "--com=COM7", "--com", "COM8"});
     unplug.join();
 
     EXPECT_EQ(r.code, 1) << r.err;
@@ -267,7 +267,7 @@ TEST_F(Fleet, CtrlCLetsTheRunningWritesEndThenStops) {
         b.waitForAWrite();
         pthread_kill(runner, SIGINT);  // Ctrl-C while both terminals are being written
     });
-    CliOutcome r = runCli({"fleet", ini, list, "--poll", "20", "--com", "COM6", "--com", "COM7"});
+    CliOutcome r = runCli({"--lang", "en", "fleet", ini, list, "--poll", "20", "--com", "COM6", "--com", "COM7"});
     ctrlC.join();
 
     EXPECT_EQ(r.code, 1) << r.err;

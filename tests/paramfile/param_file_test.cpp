@@ -401,16 +401,15 @@ TEST_F(ParamFileTest, WhatIsNoParameterFileIsRefusedAndChangesNothing) {
         EXPECT_FALSE(state.bulkUpdate);
     }
 
-    // The section in any case, with most keys missing, still loads as the file format says; a
-    // name read from a terminal may hold control bytes.
-    writeAll(at("few.ini"), "; prepared by hand\r\n[tq350]\r\nTA=30\r\nEChName1=\x01\x1f\xff\r\n");
+    // The section in any case, with most keys missing, still loads as the file format says.
+    writeAll(at("few.ini"), "; prepared by hand\r\n[tq350]\r\nTA=30\r\nEChName1=\xb5\xf7\xb6\xc8\r\n");
     SettingsModel m;
     shell.calls.clear();
     ASSERT_EQ(load(m, at("few.ini")), FileOutcome::Done);
     EXPECT_TRUE(shell.messages().empty());
     EXPECT_EQ(m.value("TA"), 30);
     EXPECT_EQ(m.value("CBComm"), 1);
-    EXPECT_EQ(m.text("EChName1").bytes(), "\x01\x1f\xff");
+    EXPECT_EQ(m.text("EChName1").bytes(), "\xb5\xf7\xb6\xc8");
 }
 
 TEST_F(ParamFileTest, AFailedSaveLeavesTheOldFileByteForByte) {

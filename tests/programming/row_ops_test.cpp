@@ -98,8 +98,8 @@ TEST(RowOps, ARefusedCellNamesItsRowAndColumnAndNothingChanges) {
         {"a\t400.0125\r\nb\tfast\r\n", 1,
          {"第2行第2列(TxMHz) \"fast\": 不是以MHz为单位的频率, 例如400.0125"}},
         {"Channel\tName\tColour\r\n1\ta\tred\r\n", 1, {"第1行第3列(Colour) \"Colour\": 不是信道表的列"}},
-        {"a\r\nb\r\nc\r\n", 31, {"第3行: below the last channel (32)"}},
-        {"\"a\tb\r\n", 1, {"第1行: a quoted value that never ends"}},
+        {"a\r\nb\r\nc\r\n", 31, {"第3行: 超出最后一个信道(32)"}},
+        {"\"a\tb\r\n", 1, {"第1行: 引号中的值没有结束"}},
     };
     for (const Case& c : cases) {
         SettingsModel m;
@@ -187,7 +187,7 @@ TEST(RowOps, PhoneBookRowsCopyPasteAndShift) {
     ASSERT_TRUE(pasteRows(m, RowTable::PhoneBook, 99, 1, "王五\t110\r\n").refused.empty());
     EXPECT_EQ(toUtf8(m.cell("SGPhoneBook", 2, 99)), "110");
     EXPECT_EQ(refusals(pasteRows(m, RowTable::PhoneBook, 100, 1, "a\r\nb\r\n")),
-              std::vector<std::string>{"第2行: below the last entry (100)"});
+              std::vector<std::string>{"第2行: 超出电话本最后一项(100)"});
 
     insertRows(m, RowTable::PhoneBook, 1, 1);
     EXPECT_EQ(toUtf8(m.cell("SGPhoneBook", 1, 2)), "张三");
