@@ -259,6 +259,16 @@ constexpr Gloss kMessages[] = {
     {"短信已发送", "Message sent"},
     {"被叫号码错误", "Wrong called number"},
     {"被叫号错误", "Wrong called number"},
+
+    // Comparing the settings in hand with a file or the terminal.
+    {"参数文件或备份映像(*.ini;*.img)|*.ini;*.img", "Parameter files or backup images (*.ini;*.img)|*.ini;*.img"},
+    {"文件[%s]不是完整的备份映像 (应为 32 KiB)", "File [%s] is no whole backup image (32 KiB expected)"},
+    {"当前设置与文件[%s]相同。", "The settings in hand are those of file [%s]."},
+    {"当前设置与文件[%s]有以下不同 (文件中的值 -> 当前值):",
+     "The settings in hand differ from file [%s] in these (the file's value -> the value in hand):"},
+    {"当前设置与终端中的相同。", "The settings in hand are those in the terminal."},
+    {"当前设置与终端有以下不同 (终端中的值 -> 当前值):",
+     "The settings in hand differ from the terminal's in these (the terminal's value -> the value in hand):"},
 };
 
 }  // namespace

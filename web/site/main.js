@@ -9,6 +9,9 @@ import { installSpinBoxes } from './spin_boxes.js';
 import { installTestPage } from './test_page.js';
 import { installTransfers } from './transfers.js';
 import { installWaits } from './waits.js';
+import { compareButton } from './compare.js';
+import { keepOffline, versionLine } from './offline.js';
+import { confirmWrite, wireWriteButton, write } from './write_choices.js';
 
 const $ = (id) => document.getElementById(id);
 const LANGUAGE_KEY = 'tq350.language', PORT_KEY = 'tq350.port';
@@ -50,6 +53,7 @@ const host = {
   timerRunning: (timer) => timers.has(timer),
   changed: (name) => view && view.changed(name),
   historyChanged: () => showHistory(),
+  confirmWrite: (heading, lines) => confirmWrite(d.texts, heading, lines),
 };
 
 // A tick waits while a job runs, as the window's timers do, and never queues twice.
@@ -125,8 +129,9 @@ function drawCommands() {
   column.append(picture, portLabel, connect, demo, portName);
   for (const c of d.commands) {
     if (WINDOW_ONLY.has(c.name)) continue;
-    const b = button(c.name, c.caption, c.hint, () => core.click(c.name));
+    const b = button(c.name, c.caption, c.hint, () => (c.name === 'BWritev' ? write(core) : core.click(c.name)));
     b.disabled = !c.enabled && !(view.testVisible && d.unlocked.includes(c.name));
+    if (c.name === 'BWritev') wireWriteButton(b, d.texts);
     column.append(b);
   }
   const undo = button('Undo', d.texts.undo, 'Ctrl+Z', () => core.click('Undo'));
@@ -147,7 +152,8 @@ function drawCommands() {
     languageBox.append(option);
   }
   languageBox.addEventListener('change', () => setLanguage(languageBox.value));
-  column.append(planExport, planImport, backup, spacer, languageLabel, languageBox);
+  const compare = compareButton(button, core, d.texts);
+  column.append(planExport, planImport, backup, compare, spacer, languageLabel, languageBox, versionLine(d.texts));
   showPort();
   showHistory();
 }
@@ -279,6 +285,7 @@ async function start() {
   // When the first page took input, and when all were built (ms since the page was asked for).
   window.tq350 = { core, view: () => view, line, usable: performance.now() };
   document.dispatchEvent(new Event('tq350-usable'));
+  keepOffline();
   await rememberedPort();
   setTimeout(() => {
     view.buildRest();

@@ -19,9 +19,18 @@
 EM_JS(void, tqHostChanged, (const char* name, int what), { Module.host.changed(UTF8ToString(name), what); });
 EM_JS(void, tqHostHistoryChanged, (), { Module.host.historyChanged(); });
 
+namespace tq::web {
+
+WebSession& session() {
+    static WebSession s;
+    return s;
+}
+
+}  // namespace tq::web
+
 namespace {
 
-tq::web::WebSession& session() { return tq::web::pageSession(); }
+using tq::web::session;
 
 const char* kept(std::string text) {
     static std::string last;

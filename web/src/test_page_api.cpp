@@ -32,6 +32,6 @@ EMSCRIPTEN_KEEPALIVE const char* tq_test_page() {
 }
 
 // The increment of CE_WAVE's spin arrows now.
-EMSCRIPTEN_KEEPALIVE int tq_sine_wave_increment() { return tq::sineWaveIncrement(tq::web::pageSession().model()); }
+EMSCRIPTEN_KEEPALIVE int tq_sine_wave_increment() { return tq::sineWaveIncrement(tq::web::session().model()); }
 
 }  // extern "C"

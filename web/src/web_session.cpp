@@ -1,15 +1,10 @@
 #include "web_session.h"
 
-#include <array>
-#include <vector>
-
 #include "messaging/call_test.h"
 #include "messaging/short_message.h"
 #include "paramfile/param_file_ops.h"
 #include "programming/channel_plan_ops.h"
 #include "programming/read_terminal.h"
-#include "programming/write_preview.h"
-#include "programming/write_terminal.h"
 #include "settings/banner.h"
 #include "settings/catalogue.h"
 #include "settings/grid_titles.h"
@@ -32,17 +27,6 @@
 namespace tq::web {
 namespace {
 
-// The write as the page runs it: first what it would change in the terminal, then, once the
-// person agrees, the write itself.
-void previewThenWrite(TerminalContext& ctx) {
-    std::vector<SettingDifference> changes;
-    if (!previewWrite(ctx, changes)) return;
-    const std::string question = changes.empty() ? std::string("终端中的设置不会改变, 是否写入?")
-                                                 : "写入终端将改变以下设置:\n" + differenceLines(changes);
-    if (ctx.shell.message(Icon::Question, kInfoCaption, question, Buttons::OkCancel) != Answer::Ok) return;
-    (void)writeTerminal(ctx);
-}
-
 struct Action {
     std::string_view name;
     void (*run)(WebSession& s, TerminalContext& ctx);
@@ -54,7 +38,6 @@ constexpr Action kActions[] = {
      [](WebSession& s, TerminalContext& ctx) {
          if (settleUnsavedEdits(s.model(), s.shell())) (void)readTerminal(ctx);
      }},
-    {"BWritev", [](WebSession&, TerminalContext& ctx) { previewThenWrite(ctx); }},
     {"Bwritefile", [](WebSession& s, TerminalContext&) { (void)saveParamFile(s.model(), s.shell()); }},
     {"Breadfile",
      [](WebSession& s, TerminalContext&) {
@@ -103,11 +86,6 @@ WebSession::WebSession()
         (void)TSTestEnter(ctx);
     };
     observeTestPage(model_, [this] { return context(); });
-}
-
-WebSession& pageSession() {
-    static WebSession s;
-    return s;
 }
 
 TerminalContext WebSession::context() {

@@ -52,7 +52,7 @@ private:
     std::string lastBackup_;
 };
 
-// The page's one session, made on first use.
-WebSession& pageSession();
+// The page's one session.
+WebSession& session();
 
 }  // namespace tq::web

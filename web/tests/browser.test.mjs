@@ -45,7 +45,7 @@ test('read, edit a channel and a phone-book name, write, and a fresh page reads 
   await click(page, 'BWritev');
   const asked = await settle(page);
   assert.equal(asked.length, 1, asked.join('|'));
-  assert.match(asked[0], /^写入终端将改变以下设置:\n/);
+  assert.match(asked[0], /^写入将改变终端中的以下设置:\n/);
   assert.match(asked[0], /抢修队/);
   assert.equal(await page.$eval('[data-name="StatusPanel2"]', (s) => s.textContent), '写入数据完成');
   const sectors = await page.evaluate(() => [0, 1, 2, 3, 4, 5, 6, 7].map((n) => Array.from(window.__simPort.sector(n))));

@@ -29,6 +29,8 @@ export async function startBrowser() {
 
 // Runs in the page before its scripts: the test port and the file pickers.
 function installTestDevices(options) {
+  // A browser without Web Serial (Safari, older Firefox): the page must do without it.
+  if (options.noSerial) delete Navigator.prototype.serial;
   let port = null;
   const serial = new EventTarget();
   serial.requestPort = async () => {
@@ -41,7 +43,7 @@ function installTestDevices(options) {
     return port;
   };
   serial.getPorts = async () => (port ? [port] : []);
-  Object.defineProperty(navigator, 'serial', { value: serial, configurable: true });
+  if (!options.noSerial) Object.defineProperty(navigator, 'serial', { value: serial, configurable: true });
 
   const files = (window.__files = { toOpen: null, saveAs: null, saved: {} });
   const fileOf = (name, bytes) => new File([Uint8Array.from(bytes ?? [])], name);
@@ -67,8 +69,9 @@ function installTestDevices(options) {
   };
 }
 
-// A page of the site with the test port; options as SimPort.create takes them, and sectors
-// (arrays of 4096 bytes by sector number) to put into the simulated terminal's memory.
+// A page of the site with the test port; options as SimPort.create takes them, sectors (arrays
+// of 4096 bytes by sector number) to put into the simulated terminal's memory, and noSerial for
+// a browser without Web Serial.
 export async function openPage(env, options = {}, query = '') {
   const page = await env.browser.newPage();
   page.on('pageerror', (e) => console.error('page error:', e.message));
@@ -85,19 +88,22 @@ export async function click(page, name) {
 
 // Until the page has no job running or waiting, and no dialog open; a dialog that opens is
 // answered by answer(text, caption) -> 'ok' | 'cancel' | 'save' | 'discard' and its text kept in
-// the returned list.
+// the returned list. The dialog of lines (a write's preview, a compare) counts as a message
+// whose text is its heading, a line break and its lines.
 export async function settle(page, answer = () => 'ok') {
   const messages = [];
   for (;;) {
     const state = await page.waitForFunction(() => {
+      const lines = document.getElementById('lines');
+      if (lines?.open) return { dialog: 'lines', text: `${document.getElementById('lines-heading').textContent}\n${document.getElementById('lines-text').value}`, caption: document.getElementById('lines-caption').textContent };
       const dialog = document.getElementById('message');
-      if (dialog.open) return { text: document.getElementById('message-text').textContent, caption: document.getElementById('message-caption').textContent };
+      if (dialog.open) return { dialog: 'message', text: document.getElementById('message-text').textContent, caption: document.getElementById('message-caption').textContent };
       return window.tq350.core.busy === 0 ? { idle: true } : false;
     }, { polling: 20, timeout: 60000 }).then((h) => h.jsonValue());
     if (state.idle) return messages;
     messages.push(state.text);
-    await page.$eval(`#message-${answer(state.text, state.caption)}:not([hidden])`, (b) => b.click());
-    await page.waitForFunction(() => !document.getElementById('message').open);
+    await page.$eval(`#${state.dialog}-${answer(state.text, state.caption)}:not([hidden])`, (b) => b.click());
+    await page.waitForFunction((id) => !document.getElementById(id).open, {}, state.dialog);
   }
 }
 

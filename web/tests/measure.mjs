@@ -1,5 +1,5 @@
 // Measures of the web edition (not a test): the site's size as a browser downloads it, the time
-// until the first page takes input, and a full read of the demonstration terminal through the
+// until the first page takes input (first visit, and again from the service worker's copy), and a full read of the demonstration terminal through the
 // test port, unpaced and paced at 115200 baud against the time the bytes need on the wire.
 // Run: node web/tests/measure.mjs (after scripts/web --build), or npm run measure in web/tests.
 import { readFileSync, readdirSync } from 'node:fs';
@@ -20,14 +20,21 @@ function siteSize() {
   console.log(`site, gzip -9: page ${kb(page)} KiB (${page.join(' ')}); demonstration terminal ${kb(demo)} KiB more (${demo.join(' ')})`);
 }
 
+// A first visit (a fresh browser profile: nothing cached, no service worker yet) and the visit
+// after it (the service worker serves the site from the browser's copy).
 async function load(env) {
-  const usable = [];
+  const first = [], again = [];
   for (let i = 0; i < RUNS; ++i) {
-    const page = await openPage(env);
-    usable.push(await page.evaluate(() => window.tq350.usable));
-    await page.close();
+    const profile = await env.browser.createBrowserContext();
+    const page = await openPage({ browser: profile, url: env.url });
+    first.push(await page.evaluate(() => window.tq350.usable));
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await page.waitForFunction(() => window.tq350 && window.tq350.ready !== undefined);
+    again.push(await page.evaluate(() => window.tq350.usable));
+    await profile.close();
   }
-  console.log(`page load to the first page usable, ms (${RUNS} runs): ${spread(usable)}`);
+  console.log(`page load to the first page usable, ms (${RUNS} runs): first visit ${spread(first)}; again, from the offline copy ${spread(again)}`);
 }
 
 // A read in a fresh page (the module's code still cold) and the read after it in the same page.

@@ -6,7 +6,7 @@ const out = process.argv[2] ?? new URL('../../docs/screenshots/web_demo_read.png
 const env = await startBrowser();
 try {
   const page = await openPage(env);
-  await page.setViewport({ width: 1180, height: 640 });
+  await page.setViewport({ width: 1180, height: 745 });
   await click(page, 'Demo');
   await page.waitForFunction(() => window.tq350.line.port !== null);
   await click(page, 'BReadv');
