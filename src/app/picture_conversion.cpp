@@ -5,21 +5,14 @@
 
 #include <algorithm>
 
+#include "update/picture_fit.h"
+
 namespace tq::app {
 namespace {
 
-long long roundedQuotient(long long a, long long b) { return (2 * a + b) / (2 * b); }
-
-// The source's size scaled by min (fit) or max (crop) of 240/w and 320/h. Whole numbers
-// throughout, so the side that decides is exactly 240 or 320.
 QSize scaledSize(QSize source, PictureFit fit) {
-    const long long w = source.width(), h = source.height();
-    // 240/w <= 320/h, compared without dividing.
-    const bool widthSmaller = kPictureWidth * h <= kPictureHeight * w;
-    const bool byWidth = fit == PictureFit::Fit ? widthSmaller : !widthSmaller;
-    const long long sw = byWidth ? kPictureWidth : roundedQuotient(w * kPictureHeight, h);
-    const long long sh = byWidth ? roundedQuotient(h * kPictureWidth, w) : kPictureHeight;
-    return {static_cast<int>(std::max(1LL, sw)), static_cast<int>(std::max(1LL, sh))};
+    const PictureSize s = scaledPictureSize({source.width(), source.height()}, fit);
+    return {s.width, s.height};
 }
 
 }  // namespace

@@ -3,21 +3,16 @@
 namespace tq {
 namespace {
 
-using namespace std::string_view_literals;
-
-constexpr std::string_view kLeaveFirst = "QQ\x91"sv;
-constexpr std::string_view kLeaveSecond = "Q\x91"sv;
-constexpr int kLeavePauseMs = 30;
 constexpr int kStoppedTimers[] = {2, 3, 4};
 
 }  // namespace
 
 void SendLeaveTest(SerialLink& link) {
     link.PurgeReceive();
-    link.WriteBytes(kLeaveFirst);
-    link.WaitMs(kLeavePauseMs);
-    link.WriteBytes(kLeaveSecond);
-    link.WaitMs(kLeavePauseMs);
+    for (std::string_view part : kLeaveTestParts) {
+        link.WriteBytes(part);
+        link.WaitMs(kLeaveTestPauseMs);
+    }
 }
 
 void TSTestExit(TerminalContext& ctx) {

@@ -5,6 +5,10 @@ import { messageBox, inputBox, progress, setDialogTexts } from './dialogs.js';
 import { openFile, saveFile, deliverSaves, saveBytes, prepareFiles } from './files.js';
 import { PageView, mnemonic } from './page.js';
 import { Line } from './serial_line.js';
+import { installSpinBoxes } from './spin_boxes.js';
+import { installTestPage } from './test_page.js';
+import { installTransfers } from './transfers.js';
+import { installWaits } from './waits.js';
 import { compareButton } from './compare.js';
 import { keepOffline, versionLine } from './offline.js';
 import { confirmWrite, wireWriteButton, write } from './write_choices.js';
@@ -263,6 +267,7 @@ async function downloadBackup() {
 }
 
 async function start() {
+  installWaits(host);
   core = await loadCore(host);
   prepareFiles(core.FS);
   core.setLanguage(language());
@@ -271,6 +276,9 @@ async function start() {
     if (!busy) view.drawSoon();
   };
   core.afterJob = () => deliverSaves(core.FS);
+  installSpinBoxes(core, () => d);
+  installTestPage(core, line);
+  installTransfers(host, core, line, () => d.texts);
   draw();
   $('loading').remove();
   host.setTimerRunning(1, d.timers[0].running);

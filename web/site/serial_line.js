@@ -21,10 +21,14 @@ export class Line {
     this.writer = null;
     this.reader = null;
     this.closing = Promise.resolve();
+    this.chosen = null;
   }
 
+  // A port chosen while the line is open (a transfer, test mode) takes over once it closes:
+  // the job keeps the terminal it talks to, and the port it opened is the one closed.
   choose(port) {
-    this.port = port;
+    if (this.open_) this.chosen = port;
+    else this.port = port;
   }
 
   async open() {
@@ -162,5 +166,9 @@ export class Line {
       try { if (writer) writer.releaseLock(); } catch (e) { /* already released */ }
       try { await port.close(); } catch (e) { /* a lost port is closed already */ }
     })();
+    if (this.chosen) {
+      this.port = this.chosen;
+      this.chosen = null;
+    }
   }
 }

@@ -2,10 +2,12 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
 #include "link/read_deadlines.h"
+#include "page_waits.h"
 
 // The line's answers: open gives 0 when open, 1 when no port is chosen, 2 when the port is
 // held by another program or tab, 3 when it would not open; wait gives 1 when bytes are there,
@@ -38,7 +40,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kOpen = 0, kNoPortChosen = 1, kHeld = 2;
 // One byte on the line at 115200 8N1: ten bits.
 constexpr std::chrono::nanoseconds kByteTime{10'000'000'000LL / 115200};
-constexpr std::chrono::milliseconds kNotWorthWaiting{4};
 
 double millisUntil(Clock::time_point deadline) {
     const auto left = std::chrono::duration<double, std::milli>(deadline - Clock::now()).count();
@@ -67,16 +68,19 @@ std::size_t WebSerialPort::write(std::span<const std::uint8_t> bytes, const Writ
     const auto limit = t.constant + t.perByte * static_cast<long long>(bytes.size());
     const int sent = tqLineWrite(bytes.data(), static_cast<int>(bytes.size()), static_cast<double>(limit.count()));
     if (sent <= 0) return 0;
-    // The browser takes the bytes into the port's buffer; the terminal's answer is timed from
-    // their end on the line, as the desktop's write drains. A few milliseconds more or less
-    // mean nothing to the answer's time-out; waiting them out would cost a turn of the browser.
-    const auto onLine = start + std::chrono::duration_cast<Clock::duration>(kByteTime * sent);
-    if (onLine - Clock::now() > kNotWorthWaiting) webWaitMs(static_cast<int>(millisUntil(onLine)));
+    // The browser takes the bytes into the port's buffer at once; they are on the line only
+    // after their ten bits each, behind any still going out. The terminal's answer is timed
+    // from there, as the desktop's write drains before its read starts; the page does not
+    // wait for them here (a timer's turn costs more than a frame's answer takes).
+    lineFree_ = std::max(start, lineFree_) + std::chrono::duration_cast<Clock::duration>(kByteTime * sent);
     return static_cast<std::size_t>(sent);
 }
 
 std::size_t WebSerialPort::read(std::span<std::uint8_t> buffer, const ReadTimeouts& t) {
-    const auto start = Clock::now();
+    // A read that may wait starts once what was written is on the line; one that takes only
+    // what is there never waits.
+    const bool waits = t.constant.count() > 0 || t.perByte.count() > 0 || t.firstByte;
+    const auto start = waits ? std::max(Clock::now(), lineFree_) : Clock::now();
     const ReadDeadlines deadlines(t, buffer.size(), start);
     auto last = start;
     std::size_t got = 0;
@@ -120,7 +124,7 @@ void webWaitMs(int ms) {
     if (ms <= 0) return;
     // The browser's timer may fire a little early; the wait is never shorter than asked.
     const auto until = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < until) emscripten_sleep(static_cast<unsigned>(std::ceil(millisUntil(until))));
+    while (Clock::now() < until) pageSleepMs(static_cast<int>(std::ceil(millisUntil(until))));
 }
 
 }  // namespace tq::web

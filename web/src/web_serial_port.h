@@ -2,6 +2,7 @@
 // SerialPort on the browser's Web Serial, through the page's line (site/serial_line.js): the
 // port the person chose with "连接终端", opened at 115200 8N1 without flow control. Reads wait
 // on the browser's event loop (the job is suspended meanwhile), so the page keeps painting.
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,9 @@ public:
 
 private:
     WebSerialPort() = default;
+
+    // When the bytes written so far have all crossed the line.
+    std::chrono::steady_clock::time_point lineFree_{};
 };
 
 // What the link opens in the page: the line, whatever device name the port rule gave.

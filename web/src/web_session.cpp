@@ -21,6 +21,7 @@
 #include "update/download_kinds.h"
 #include "update/dsp_update.h"
 #include "userfiles/raw_backup.h"
+#include "web_picture.h"
 #include "web_serial_port.h"
 
 namespace tq::web {
@@ -113,7 +114,7 @@ bool WebSession::click(std::string_view name) {
         return true;
     }
     if (downloadKindForButton(name)) {
-        (void)downloadClicked(ctx, name);
+        (void)downloadClicked(ctx, name, webPictureSource());
         return true;
     }
     return false;

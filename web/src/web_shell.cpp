@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lang/shown_text.h"
+#include "page_waits.h"
 
 namespace {
 
@@ -78,6 +79,6 @@ void WebShell::setTestTabVisible(bool visible) { tqHostSetTestTabVisible(visible
 void WebShell::focusControl(std::string_view name) { tqHostFocus(std::string(name).c_str()); }
 void WebShell::setTimerRunning(int timer, bool running) { tqHostSetTimer(timer, running ? 1 : 0); }
 bool WebShell::timerRunning(int timer) const { return tqHostTimerRunning(timer) != 0; }
-void WebShell::dispatchOnePending() { emscripten_sleep(0); }
+void WebShell::dispatchOnePending() { pageTurn(); }
 
 }  // namespace tq::web
