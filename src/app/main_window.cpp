@@ -31,6 +31,7 @@
 #include "app/version_form.h"
 #include "app/window_placement.h"
 #include "lang/language.h"
+#include "layout/command_column.h"
 #include "program_version.h"
 #include "settings/column_switch.h"
 #include "settings/grid_titles.h"
@@ -40,40 +41,6 @@
 
 namespace tq::app {
 namespace {
-
-struct CommandButton {
-    std::string_view name, caption, hint;
-    bool enabledAtStart;
-};
-
-constexpr CommandButton kCommands[] = {
-    {"BReadv", "&R读取数据", "读取终端的数据", true},
-    {"BWritev", "&W写入数据", "把数据写入终端中", true},
-    {"Bwritefile", "&S数据存盘", "把数据保存到文件中", true},
-    {"Breadfile", "&O文件读取", "从文件中读出数据", true},
-    {"Button5", "&U软件更新", "更新或升级终端中的软件", true},
-    {"B_FACEBMP", "&F开机图片", "开机图片下载", true},
-    {"B_OFFBMP", "&T关机图片", "", true},
-    {"B_GRDBMP", "&L壁纸图片", "壁纸图片下载", true},
-    {"B_DHZK", "&D字库下载", "", false},
-    {"B_About", "&A版本信息", "", false},
-    {"B_Help", "&H 帮  助 ", "帮助信息", true},
-    {"BExit", "&E退出程序", "", true},
-};
-// Opened by the unlock of the test page.
-constexpr std::string_view kUnlockedButtons[] = {"B_DHZK", "B_About"};
-
-struct StatusPanel {
-    int width;
-    std::string_view startText;
-};
-constexpr StatusPanel kPanels[] = {{310, "终端写频软件"}, {230, " "}, {100, ""}};
-
-struct TimerDef {
-    int interval;
-    bool running;
-};
-constexpr TimerDef kTimers[] = {{10000, true}, {5000, false}, {1000, false}, {5000, false}};
 
 constexpr int kTestTab = static_cast<int>(Page::Test);
 
@@ -295,7 +262,7 @@ QWidget* MainWindow::buildCommandColumn(QWidget* parent) {
     if (const SettingDef* port = model_.find("CBComm")) layout->addWidget(binder_->create(*port, column));
     layout->addSpacing(6);
 
-    for (const CommandButton& c : kCommands) {
+    for (const CommandButton& c : commandButtons()) {
         auto* b = new QPushButton(ui(c.caption), column);
         b->setObjectName(qs(c.name));
         b->setToolTip(ui(c.hint));
@@ -322,13 +289,13 @@ void MainWindow::buildStatusBar() {
     auto* bar = new QStatusBar(this);
     bar->setObjectName("StatusBar");
     for (int i = 0; i < 3; ++i) {
-        panels_[i] = new QLabel(ui(kPanels[i].startText), bar);
+        panels_[i] = new QLabel(ui(statusPanels()[i].startText), bar);
         panels_[i]->setObjectName(QString("StatusPanel%1").arg(i));
         panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         // The last panel takes the rest of the bar: it names files and failures.
         const bool last = i == 2;
-        if (last) panels_[i]->setMinimumWidth(kPanels[i].width);
-        else panels_[i]->setFixedWidth(kPanels[i].width);
+        if (last) panels_[i]->setMinimumWidth(statusPanels()[i].width);
+        else panels_[i]->setFixedWidth(statusPanels()[i].width);
         bar->addWidget(panels_[i], last ? 1 : 0);
     }
     setStatusBar(bar);
@@ -338,8 +305,8 @@ void MainWindow::buildTimers() {
     for (int i = 0; i < 4; ++i) {
         timers_[i] = new QTimer(this);
         timers_[i]->setObjectName(QString("Timer%1").arg(i + 1));
-        timers_[i]->setInterval(kTimers[i].interval);
-        if (kTimers[i].running) timers_[i]->start();
+        timers_[i]->setInterval(timerDefs()[i].interval);
+        if (timerDefs()[i].running) timers_[i]->start();
     }
 }
 
@@ -368,7 +335,7 @@ void MainWindow::setTestTabVisible(bool visible) {
     programPageChange_ = true;  // hiding the current tab moves to another page by itself
     pages_->setTabVisible(kTestTab, visible);
     programPageChange_ = false;
-    for (std::string_view name : kUnlockedButtons)
+    for (std::string_view name : unlockedButtons())
         if (QAbstractButton* b = button(std::string(name))) b->setEnabled(visible);
 }
 
