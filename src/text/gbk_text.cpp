@@ -55,16 +55,14 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// The decode table turned round: (character, lead << 8 | trail), sorted by character.
-const std::vector<std::pair<std::uint16_t, std::uint16_t>>& encodeTable() {
+// The decode table turned round, indexed by character: lead << 8 | trail, 0 for none. One pass
+// in code order, where the lowest code of a character wins; no sort at start-up.
+const std::vector<std::uint16_t>& encodeTable() {
     static const auto table = [] {
-        std::vector<std::pair<std::uint16_t, std::uint16_t>> t;
-        t.reserve(22000);
+        std::vector<std::uint16_t> t(0x10000, 0);
         for (std::size_t i = 0; i < kLeads * kTrails; ++i)
-            if (kDecode[i] != 0)
-                t.emplace_back(kDecode[i], static_cast<std::uint16_t>((kFirstLead + i / kTrails) << 8 |
-                                                                      (kFirstTrail + i % kTrails)));
-        std::sort(t.begin(), t.end());
+            if (kDecode[i] != 0 && t[kDecode[i]] == 0)
+                t[kDecode[i]] = static_cast<std::uint16_t>((kFirstLead + i / kTrails) << 8 | (kFirstTrail + i % kTrails));
         return t;
     }();
     return table;
@@ -82,11 +80,10 @@ bool appendGbk(std::string& out, char32_t c) {
     }
     if (c >= kFirstTag && c <= kLastTag) return true;
     if (c > 0xFFFF) return false;
-    const auto& table = encodeTable();
-    const auto it = std::lower_bound(table.begin(), table.end(), std::pair<std::uint16_t, std::uint16_t>(c, 0));
-    if (it == table.end() || it->first != c) return false;
-    out.push_back(static_cast<char>(it->second >> 8));
-    out.push_back(static_cast<char>(it->second & 0xFF));
+    const std::uint16_t code = encodeTable()[c];
+    if (code == 0) return false;
+    out.push_back(static_cast<char>(code >> 8));
+    out.push_back(static_cast<char>(code & 0xFF));
     return true;
 }
 
