@@ -20,6 +20,14 @@ constexpr const char* kChannelPages[] = {"TS_CH16", "TS_CH32"};
 
 }  // namespace
 
+void importChannelPlan(AppSession& s, const std::string* path) {
+    if (!settleUnsavedEdits(s.model(), s.shell())) return;
+    PlanImport done;
+    const FileOutcome outcome = path ? importChannelPlanFrom(s.model(), s.shell(), *path, &done)
+                                     : importChannelPlanFile(s.model(), s.shell(), &done);
+    if (outcome == FileOutcome::Done) s.shell().setStatus(2, planImportedStatus(done));
+}
+
 QMenu* channelPlanMenu(AppSession& s, QWidget* parent) {
     auto* menu = new QMenu(parent);
     QAction* out = menu->addAction(ui("导出信道表(CSV)..."));
@@ -39,12 +47,7 @@ QMenu* channelPlanMenu(AppSession& s, QWidget* parent) {
     });
     QAction* in = menu->addAction(ui("导入信道表(CSV)..."));
     in->setObjectName("ChannelPlanImport");
-    QObject::connect(in, &QAction::triggered, menu, [&s] {
-        if (!settleUnsavedEdits(s.model(), s.shell())) return;
-        PlanImport done;
-        if (importChannelPlanFile(s.model(), s.shell(), &done) == FileOutcome::Done)
-            s.shell().setStatus(2, planImportedStatus(done));
-    });
+    QObject::connect(in, &QAction::triggered, menu, [&s] { importChannelPlan(s); });
     // The printable list and the frequencies' display (export_actions).
     menu->addSeparator();
     for (const char* name : {"ChannelSheetPrint", "ChannelSheetPdf", "FrequenciesInMhz"})

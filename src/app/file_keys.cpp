@@ -12,9 +12,9 @@
 #include <string>
 
 #include "app/app_session.h"
+#include "app/channel_plan_actions.h"
 #include "app/qt_text.h"
 #include "paramfile/param_file_ops.h"
-#include "programming/channel_plan_ops.h"
 #include "programming/file_status.h"
 #include "userfiles/recent_files.h"
 
@@ -60,13 +60,6 @@ void save(AppSession& s) {
     if (saved != FileOutcome::Done) return;
     s.shell().setStatus(2, savedStatus(s.model().paramFile()));
     noteRecent(s);
-}
-
-void importPlan(AppSession& s, const std::string& path) {
-    if (!settleUnsavedEdits(s.model(), s.shell())) return;
-    PlanImport done;
-    if (importChannelPlanFrom(s.model(), s.shell(), path, &done) == FileOutcome::Done)
-        s.shell().setStatus(2, planImportedStatus(done));
 }
 
 QMenu* recentMenu(AppSession& s, QWidget* parent) {
@@ -124,7 +117,7 @@ protected:
         if (type == QEvent::Drop) {
             // After the drop has returned: the job may ask questions.
             QMetaObject::invokeMethod(this, [this, plan, path = utf8(file)] {
-                plan ? importPlan(s_, path) : open(s_, path);
+                plan ? importChannelPlan(s_, &path) : open(s_, path);
             }, Qt::QueuedConnection);
         }
         return true;
